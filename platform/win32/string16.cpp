@@ -7,34 +7,42 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+// The well-formed UTF-8 sequences (Unicode, table 3-7): by lead byte, the
+// number of continuation bytes and the range the first of them must lie in
+// (the later ones are always 80..BF). The ranges exclude overlong forms,
+// surrogates and values beyond U+10FFFF.
+struct LeadRule {
+  unsigned char firstLead, lastLead;
+  int continuations;
+  unsigned char secondLow, secondHigh;
+  char32_t valueMask;
+};
 
-// Decodes one scalar value at `at` and advances past it. A malformed
-// sequence (bad lead, missing continuation, overlong form, surrogate, beyond
-// U+10FFFF) consumes its maximal valid prefix, at least one byte, and
-// yields U+FFFD.
+constexpr LeadRule kLeadRules[] = {
+    {0xC2, 0xDF, 1, 0x80, 0xBF, 0x1F}, {0xE0, 0xE0, 2, 0xA0, 0xBF, 0x0F}, {0xE1, 0xEC, 2, 0x80, 0xBF, 0x0F},
+    {0xED, 0xED, 2, 0x80, 0x9F, 0x0F}, {0xEE, 0xEF, 2, 0x80, 0xBF, 0x0F}, {0xF0, 0xF0, 3, 0x90, 0xBF, 0x07},
+    {0xF1, 0xF3, 3, 0x80, 0xBF, 0x07}, {0xF4, 0xF4, 3, 0x80, 0x8F, 0x07},
+};
+
+// Decodes one scalar value at `at` and advances past it. An ill-formed
+// sequence yields U+FFFD for its maximal well-formed prefix (at least one
+// byte), the practice Unicode recommends and Windows follows.
 char32_t decodeUtf8(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at++);
   if (lead < 0x80) return lead;
-  int trailing;
-  char32_t value;
-  char32_t minimum;
-  if ((lead & 0xE0) == 0xC0) {
-    trailing = 1, value = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    trailing = 2, value = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    trailing = 3, value = lead & 0x07, minimum = 0x10000;
-  } else {
-    return kReplacement;
+  for (const LeadRule& rule : kLeadRules) {
+    if (lead < rule.firstLead || lead > rule.lastLead) continue;
+    char32_t value = lead & rule.valueMask;
+    for (int i = 0; i < rule.continuations; ++i) {
+      const unsigned char low = i == 0 ? rule.secondLow : 0x80;
+      const unsigned char high = i == 0 ? rule.secondHigh : 0xBF;
+      if (at >= text.size() || byte(at) < low || byte(at) > high) return kReplacement;
+      value = (value << 6) | (byte(at++) & 0x3F);
+    }
+    return value;
   }
-  for (int i = 0; i < trailing; ++i) {
-    if (at >= text.size() || !isContinuation(byte(at))) return kReplacement;
-    value = (value << 6) | (byte(at++) & 0x3F);
-  }
-  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return kReplacement;
-  return value;
+  return kReplacement;
 }
 
 void appendUtf8(std::string& out, char32_t value) {
