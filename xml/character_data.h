@@ -1,0 +1,59 @@
+// Leaf nodes that hold character data: text, comments, CDATA sections and
+// processing instructions. Value and text are the bytes as written.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "xml/node.h"
+
+namespace XmlReader {
+
+class CharacterData : public Node {
+ public:
+  std::string GetValue() const override { return value_; }
+  std::string GetText() const override { return value_; }
+  // The stored bytes, without a copy.
+  const std::string& value() const noexcept { return value_; }
+
+ protected:
+  CharacterData(std::string_view name, std::string_view value) : Node(name), value_(value) {}
+
+ private:
+  std::string value_;
+};
+
+// Character data of an element or an attribute; named "#text".
+class Text final : public CharacterData {
+ public:
+  explicit Text(std::string_view value) : CharacterData("#text", value) {}
+  bool IsKind(NodeKind kind) const override { return kind == NodeKind::Text; }
+  std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
+};
+
+// The bytes between <!-- and -->; named "#comment".
+class Comment final : public CharacterData {
+ public:
+  explicit Comment(std::string_view value) : CharacterData("#comment", value) {}
+  bool IsKind(NodeKind kind) const override { return kind == NodeKind::Comment; }
+  std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
+};
+
+// The bytes between <![CDATA[ and ]]>; named "#cdata-section".
+class CDataSection final : public CharacterData {
+ public:
+  explicit CDataSection(std::string_view value) : CharacterData("#cdata-section", value) {}
+  bool IsKind(NodeKind kind) const override { return kind == NodeKind::CDataSection; }
+  std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
+};
+
+// <?target data?>: named by its target, the data is its value.
+class ProcessingInstruction final : public CharacterData {
+ public:
+  ProcessingInstruction(std::string_view target, std::string_view data) : CharacterData(target, data) {}
+  bool IsKind(NodeKind kind) const override { return kind == NodeKind::ProcessingInstruction; }
+  std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
+};
+
+}  // namespace XmlReader

@@ -1,0 +1,89 @@
+// The recursive-descent reader behind Parse: one pass over the bytes through
+// the Lexer, building the tree as it goes. Each construct's reader is entered
+// just after the delimiter that identified it and throws ParsingException on
+// the first fault; the document under construction goes with the Reader.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "xml/document.h"
+#include "xml/internal/lexer.h"
+#include "xml/parsing_exception.h"
+
+namespace XmlReader::internal {
+
+class Reader {
+ public:
+  Reader(const char* data, std::size_t size) noexcept : lexer_(data, size) {}
+
+  std::unique_ptr<Document> ReadDocument();
+
+ private:
+  // A reference after its &: a character number modulo 256, or a name.
+  struct Reference {
+    bool isCharacter = false;
+    std::uint8_t value = 0;
+    std::string_view name;
+  };
+  // Which literal may follow PUBLIC's public identifier.
+  enum class SystemLiteral { Required, Optional };
+
+  // Throws at the current position.
+  [[noreturn]] void Fail(ParseError error) const;
+  // Throws before the byte just read (so before a NUL, or at the end).
+  [[noreturn]] void Reject(ParseError error);
+  // Throws UnexpectedEnd at the end of input, otherwise error.
+  [[noreturn]] void FailUnlessEnd(ParseError error) const;
+
+  // Prolog and epilog (reader_prolog.cpp).
+  void ReadXmlDeclaration();
+  bool ReadKeywordWithEquals(std::string_view keyword);
+  void ReadMisc();
+
+  // Constructs shared by prolog, DTD and content (reader_markup.cpp).
+  bool ReadName(std::string_view& name);
+  bool MatchQuote(int quote);
+  std::string_view ReadUpTo(std::string_view delimiter, const ByteSet& plain);
+  void ReadComment(ParentNode& parent);
+  void ReadProcessingInstruction(ParentNode& parent);
+  bool ReadAttributeValue(std::string_view& value);
+  std::optional<ParseError> ReadReferenceBody(Reference& reference);
+
+  // Document type declaration (reader_doctype.cpp).
+  void ReadDoctype();
+  void ReadInternalSubset();
+  void ReadElementDeclaration();
+  bool ReadMixedModel();
+  void ReadGroup(std::int32_t depth);
+  bool ReadParticle(std::int32_t depth);
+  void ReadAttributeListDeclaration();
+  void ReadAttributeDefinition();
+  void ReadAttributeType();
+  void ReadAlternatives(const ByteSet& first, ParseError error);
+  void ReadDefaultDeclaration();
+  void ReadEntityDeclaration();
+  bool ReadEntityValue(std::string& text);
+  void ReadNdata();
+  void ReadNotationDeclaration();
+  void ReadParameterEntityReference();
+  bool ReadExternalId(SystemLiteral afterPublicId);
+  bool ReadSystemLiteral();
+  bool ReadPublicIdLiteral();
+
+  // Elements and content (reader_content.cpp).
+  void ReadElementTree();
+  Element* ReadStartTag(ParentNode& parent, std::size_t level);
+  void ReadAttribute(Element& element, std::string_view name);
+  void ReadEndTag(const Element& element);
+  void ReadContentReference(Element& element);
+
+  Lexer lexer_;
+  std::unique_ptr<Document> document_;
+};
+
+}  // namespace XmlReader::internal

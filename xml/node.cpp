@@ -1,0 +1,7 @@
+#include "xml/node.h"
+
+namespace XmlReader {
+
+bool Node::IsKind(NodeKind) const { return false; }
+
+}  // namespace XmlReader

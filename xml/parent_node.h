@@ -1,0 +1,64 @@
+// Nodes that own an ordered list of children: attributes, elements and the
+// document. Deleting and cloning walk the tree without recursion, so a tree of
+// any depth or width is safe to tear down or copy.
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "xml/character_data.h"
+#include "xml/node.h"
+
+namespace XmlReader {
+
+using NodeList = std::vector<std::unique_ptr<Node>>;
+
+class ParentNode : public Node {
+ public:
+  ~ParentNode() override;
+
+  // The children in document order.
+  const NodeList& children() const noexcept { return children_; }
+
+  // Takes ownership, adds the node at the end of children and makes this its
+  // parent; returns the appended node.
+  template <std::derived_from<Node> Appended>
+  Appended& AppendChild(std::unique_ptr<Appended> node) {
+    Appended& appended = *node;
+    Adopt(std::move(node));
+    return appended;
+  }
+  // Appends a new Text node holding bytes, even when there are none; text is
+  // never merged into an earlier Text node.
+  Text& AppendText(std::string_view bytes);
+
+  // Copies this node, then its descendants level by level.
+  std::unique_ptr<Node> Clone(ParentNode* newParent) const final;
+
+ protected:
+  explicit ParentNode(std::string_view name) : Node(name) {}
+
+  // Deletes every node this one owns, deepest first, with constant extra
+  // memory: it climbs back through the parent pointers (each the owner).
+  // Classes owning more lists call it from their own destructor.
+  void ReleaseDescendants() noexcept;
+
+  // The owned node released next, or null when nothing is owned; classes with
+  // further owned lists extend both (children go first, from the back).
+  virtual Node* LastOwnedNode() const noexcept;
+  virtual void DropLastOwnedNode() noexcept;
+
+ private:
+  ParentNode* AsParentNode() noexcept final { return this; }
+  const ParentNode* AsParentNode() const noexcept final { return this; }
+  // A copy of this node without children (with whatever else it owns).
+  virtual std::unique_ptr<ParentNode> CloneWithoutChildren(ParentNode* newParent) const = 0;
+  void Adopt(std::unique_ptr<Node> node);
+
+  NodeList children_;
+};
+
+}  // namespace XmlReader
