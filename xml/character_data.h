@@ -18,7 +18,7 @@ class CharacterData : public Node {
   const std::string& value() const noexcept { return value_; }
 
  protected:
-  CharacterData(std::string_view name, std::string_view value) : Node(name), value_(value) {}
+  explicit CharacterData(std::string_view value) : value_(value) {}
 
  private:
   std::string value_;
@@ -27,7 +27,8 @@ class CharacterData : public Node {
 // Character data of an element or an attribute; named "#text".
 class Text final : public CharacterData {
  public:
-  explicit Text(std::string_view value) : CharacterData("#text", value) {}
+  explicit Text(std::string_view value) : CharacterData(value) {}
+  const std::string& GetName() const noexcept override;
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::Text; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
@@ -35,7 +36,8 @@ class Text final : public CharacterData {
 // The bytes between <!-- and -->; named "#comment".
 class Comment final : public CharacterData {
  public:
-  explicit Comment(std::string_view value) : CharacterData("#comment", value) {}
+  explicit Comment(std::string_view value) : CharacterData(value) {}
+  const std::string& GetName() const noexcept override;
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::Comment; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
@@ -43,7 +45,8 @@ class Comment final : public CharacterData {
 // The bytes between <![CDATA[ and ]]>; named "#cdata-section".
 class CDataSection final : public CharacterData {
  public:
-  explicit CDataSection(std::string_view value) : CharacterData("#cdata-section", value) {}
+  explicit CDataSection(std::string_view value) : CharacterData(value) {}
+  const std::string& GetName() const noexcept override;
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::CDataSection; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
@@ -51,9 +54,13 @@ class CDataSection final : public CharacterData {
 // <?target data?>: named by its target, the data is its value.
 class ProcessingInstruction final : public CharacterData {
  public:
-  ProcessingInstruction(std::string_view target, std::string_view data) : CharacterData(target, data) {}
+  ProcessingInstruction(std::string_view target, std::string_view data) : CharacterData(data), target_(target) {}
+  const std::string& GetName() const noexcept override { return target_; }
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::ProcessingInstruction; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
+
+ private:
+  std::string target_;
 };
 
 }  // namespace XmlReader

@@ -1,5 +1,7 @@
 #include "xml/element.h"
 
+#include <algorithm>
+
 #include "xml/whitespace.h"
 
 namespace XmlReader {
@@ -40,16 +42,21 @@ std::unique_ptr<ParentNode> Element::CloneWithoutChildren(ParentNode* newParent)
   return copy;
 }
 
-Node* Element::LastOwnedNode() const noexcept {
-  if (Node* child = ParentNode::LastOwnedNode()) return child;
-  return attributes_.empty() ? nullptr : attributes_.back().get();
+void Element::ReverseOwnedLists() noexcept {
+  ParentNode::ReverseOwnedLists();
+  std::reverse(attributes_.begin(), attributes_.end());
 }
 
-void Element::DropLastOwnedNode() noexcept {
-  if (ParentNode::LastOwnedNode() != nullptr) {
-    ParentNode::DropLastOwnedNode();
-  } else {
+Node* Element::NextToRelease() const noexcept {
+  if (!attributes_.empty()) return attributes_.back().get();
+  return ParentNode::NextToRelease();
+}
+
+void Element::DropNextToRelease() noexcept {
+  if (!attributes_.empty()) {
     attributes_.pop_back();
+  } else {
+    ParentNode::DropNextToRelease();
   }
 }
 

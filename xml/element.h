@@ -63,8 +63,9 @@ class Element final : public ParentNode {
  private:
   std::string TextAtDepth(bool preserveAll, std::int32_t depth) const;
   std::unique_ptr<ParentNode> CloneWithoutChildren(ParentNode* newParent) const override;
-  Node* LastOwnedNode() const noexcept override;
-  void DropLastOwnedNode() noexcept override;
+  void ReverseOwnedLists() noexcept override;
+  Node* NextToRelease() const noexcept override;
+  void DropNextToRelease() noexcept override;
 
   AttributeList attributes_;
   bool preserveSpace_ = false;

@@ -21,7 +21,7 @@ class EntityReference : public Node {
   std::uint8_t value() const noexcept { return value_; }
 
  protected:
-  EntityReference(std::string_view name, std::uint8_t value) : Node(name), value_(value) {}
+  explicit EntityReference(std::uint8_t value) : value_(value) {}
 
  private:
   std::uint8_t value_;
@@ -30,15 +30,20 @@ class EntityReference : public Node {
 // &#digits; or &#xhex;: unnamed, the value is the number modulo 256.
 class CharReference final : public EntityReference {
  public:
-  explicit CharReference(std::uint8_t value) : EntityReference("", value) {}
+  explicit CharReference(std::uint8_t value) : EntityReference(value) {}
+  const std::string& GetName() const noexcept override;
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
 
 // &name;: named by the entity, value 0; the name is not looked up.
 class NamedEntityReference final : public EntityReference {
  public:
-  explicit NamedEntityReference(std::string_view name) : EntityReference(name, 0) {}
+  explicit NamedEntityReference(std::string_view name) : EntityReference(0), name_(name) {}
+  const std::string& GetName() const noexcept override { return name_; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
+
+ private:
+  std::string name_;
 };
 
 }  // namespace XmlReader

@@ -42,13 +42,14 @@ class Node {
   virtual std::unique_ptr<Node> Clone(ParentNode* newParent) const = 0;
 
   // Tag name, attribute name, PI target, entity name, or "#text" and the like.
-  const std::string& GetName() const noexcept { return name_; }
+  // Nodes of the fixed names share one string rather than each holding one.
+  virtual const std::string& GetName() const noexcept = 0;
   // The node that owns this one (an attribute's element); null for a document
   // or a node not yet appended.
   const ParentNode* parent() const noexcept { return parent_; }
 
  protected:
-  explicit Node(std::string_view name) : name_(name) {}
+  Node() = default;
 
   // Records the owner; every append and clone goes through here, so that the
   // parent of an owned node is always its owner.
@@ -67,7 +68,6 @@ class Node {
   virtual ParentNode* AsParentNode() noexcept { return nullptr; }
   virtual const ParentNode* AsParentNode() const noexcept { return nullptr; }
 
-  std::string name_;
   ParentNode* parent_ = nullptr;
 };
 

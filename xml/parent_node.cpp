@@ -1,5 +1,7 @@
 #include "xml/parent_node.h"
 
+#include <algorithm>
+
 namespace XmlReader {
 
 ParentNode::~ParentNode() { ReleaseDescendants(); }
@@ -13,29 +15,31 @@ void ParentNode::Adopt(std::unique_ptr<Node> node) {
   children_.push_back(std::move(node));
 }
 
-Node* ParentNode::LastOwnedNode() const noexcept {
-  return children_.empty() ? nullptr : children_.back().get();
-}
+void ParentNode::ReverseOwnedLists() noexcept { std::reverse(children_.begin(), children_.end()); }
 
-void ParentNode::DropLastOwnedNode() noexcept { children_.pop_back(); }
+Node* ParentNode::NextToRelease() const noexcept { return children_.empty() ? nullptr : children_.back().get(); }
+
+void ParentNode::DropNextToRelease() noexcept { children_.pop_back(); }
 
 void ParentNode::ReleaseDescendants() noexcept {
+  ReverseOwnedLists();
   ParentNode* current = this;
   for (;;) {
-    Node* last = current->LastOwnedNode();
-    if (last == nullptr) {
+    Node* next = current->NextToRelease();
+    if (next == nullptr) {
       if (current == this) return;
-      // current owns nothing any more: its owner can delete it without the
-      // destructor having anything left to walk.
+      // current owns nothing any more: its owner deletes it, and its
+      // destructor finds nothing left to walk.
       current = current->parent_;
-      current->DropLastOwnedNode();
+      current->DropNextToRelease();
       continue;
     }
-    ParentNode* inner = last->AsParentNode();
-    if (inner != nullptr && inner->LastOwnedNode() != nullptr) {
+    ParentNode* inner = next->AsParentNode();
+    if (inner != nullptr && inner->NextToRelease() != nullptr) {
+      inner->ReverseOwnedLists();
       current = inner;
     } else {
-      current->DropLastOwnedNode();
+      current->DropNextToRelease();
     }
   }
 }

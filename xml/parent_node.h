@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ using NodeList = std::vector<std::unique_ptr<Node>>;
 class ParentNode : public Node {
  public:
   ~ParentNode() override;
+
+  const std::string& GetName() const noexcept final { return name_; }
 
   // The children in document order.
   const NodeList& children() const noexcept { return children_; }
@@ -39,17 +42,20 @@ class ParentNode : public Node {
   std::unique_ptr<Node> Clone(ParentNode* newParent) const final;
 
  protected:
-  explicit ParentNode(std::string_view name) : Node(name) {}
+  explicit ParentNode(std::string_view name) : name_(name) {}
 
-  // Deletes every node this one owns, deepest first, with constant extra
-  // memory: it climbs back through the parent pointers (each the owner).
-  // Classes owning more lists call it from their own destructor.
+  // Deletes every node this one owns, in list order and depth first, with no
+  // recursion and no allocation: each list is reversed when the walk enters
+  // its node, consumed from the back, and the walk climbs back up through the
+  // parent pointers (each the owner). Classes owning more lists call it from
+  // their own destructor.
   void ReleaseDescendants() noexcept;
 
-  // The owned node released next, or null when nothing is owned; classes with
-  // further owned lists extend both (children go first, from the back).
-  virtual Node* LastOwnedNode() const noexcept;
-  virtual void DropLastOwnedNode() noexcept;
+  // The walk's view of what a node owns; classes with further owned lists
+  // extend all three (an Element releases its attributes, then its children).
+  virtual void ReverseOwnedLists() noexcept;
+  virtual Node* NextToRelease() const noexcept;
+  virtual void DropNextToRelease() noexcept;
 
  private:
   ParentNode* AsParentNode() noexcept final { return this; }
@@ -58,6 +64,7 @@ class ParentNode : public Node {
   virtual std::unique_ptr<ParentNode> CloneWithoutChildren(ParentNode* newParent) const = 0;
   void Adopt(std::unique_ptr<Node> node);
 
+  std::string name_;
   NodeList children_;
 };
 
