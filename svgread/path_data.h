@@ -22,17 +22,17 @@ enum class SvgPathSegmentKind : std::int32_t {
 
 // One drawing command; every field its command does not set is 0.
 struct SvgPathSegment {
-  std::int32_t relative;    // 1 for a lower-case command letter
-  SvgPathSegmentKind kind;
-  double x, y;              // the end point (for a moveto the point moved to)
-  double x1, y1;            // first control point (cubic and quadratic)
-  double x2, y2;            // second control point (cubic)
-  std::int32_t smooth;      // S s T t: the first control point is not given
-  std::int32_t noX;         // V v: x is not given
-  std::int32_t noY;         // H h: y is not given
-  double rx, ry, rotation;  // arc radii and x-axis rotation in degrees
-  std::int32_t largeArc;    // arc flags: 1 when the number is not 0
-  std::int32_t sweep;
+  std::int32_t relative = 0;  // 1 for a lower-case command letter
+  SvgPathSegmentKind kind = SvgPathSegmentKind::kMoveTo;
+  double x = 0, y = 0;                  // the end point (for a moveto the point moved to)
+  double x1 = 0, y1 = 0;                // first control point (cubic and quadratic)
+  double x2 = 0, y2 = 0;                // second control point (cubic)
+  std::int32_t smooth = 0;              // S s T t: the first control point is not given
+  std::int32_t noX = 0;                 // V v: x is not given
+  std::int32_t noY = 0;                 // H h: y is not given
+  double rx = 0, ry = 0, rotation = 0;  // arc radii and x-axis rotation in degrees
+  std::int32_t largeArc = 0;            // arc flags: 1 when the number is not 0
+  std::int32_t sweep = 0;
 };
 
 struct SvgPathData {

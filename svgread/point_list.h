@@ -10,8 +10,8 @@ namespace svgfilter::svgread {
 
 // Points keep their fractions: "1.5 2.5" is (1.5, 2.5).
 struct SvgPoint {
-  double x;
-  double y;
+  double x = 0;
+  double y = 0;
 };
 
 struct SvgPointList {

@@ -25,14 +25,12 @@ std::string join(const std::string& joined, std::string_view separator, const st
 std::string component(const SvgNumberPercent& c) { return number(c.value) + (c.isPercent != 0 ? "%" : ""); }
 
 constexpr std::array<std::string_view, 9> kUnitSuffixes = {"in", "em", "ex", "px", "pc", "pt", "cm", "mm", ""};
-constexpr std::array<std::string_view, 7> kTransformNames = {"?",    "translate", "scale", "rotate",
+constexpr std::array<std::string_view, 7> kTransformNames = {"?",     "translate", "scale", "rotate",
                                                              "skewX", "skewY",     "matrix"};
 
 }  // namespace
 
-std::string describe(const ByteString& text) {
-  return text.isNull() ? "null" : "\"" + std::string(text.view()) + "\"";
-}
+std::string describe(const ByteString& text) { return text.isNull() ? "null" : "\"" + std::string(text.view()) + "\""; }
 
 std::string describe(const SvgColor& color) {
   return "form=" + std::to_string(static_cast<int>(color.form)) + " rgb=" + component(color.red) + "," +
@@ -43,7 +41,9 @@ std::string describe(const SvgUrlRef& reference) {
   return "kind=" + std::to_string(reference.kind) + " id=" + describe(reference.id);
 }
 
-std::string describe(const SvgPaint& paint) { return "type=" + std::to_string(paint.type) + " " + describe(paint.color); }
+std::string describe(const SvgPaint& paint) {
+  return "type=" + std::to_string(paint.type) + " " + describe(paint.color);
+}
 
 std::string describe(const SvgTransformList& list) {
   std::string joined;
@@ -94,7 +94,8 @@ std::string describe(const SvgPointList& list) {
 std::string describe(const SvgLengthList& list) {
   std::string joined;
   for (const SvgLength& length : list.items) {
-    const std::string_view suffix = length.isPercent != 0 ? "%" : kUnitSuffixes.at(static_cast<std::size_t>(length.unit));
+    const std::string_view suffix =
+        length.isPercent != 0 ? "%" : kUnitSuffixes.at(static_cast<std::size_t>(length.unit));
     joined = join(joined, " ", number(length.value) + std::string(suffix));
   }
   return "kind=" + std::to_string(list.kind) + " " + joined;

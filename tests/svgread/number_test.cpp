@@ -71,10 +71,10 @@ struct CheckNumberCase {
 
 TEST(CheckNumber, AcceptsOnlyPlainNumbers) {
   constexpr CheckNumberCase kCases[] = {
-      {"5", kOk},         {"-.5", kOk},        {"0.25", kOk},       {"5.", kOk},
-      {" 5 ", kOk},       {"+5", kBadValue},   {"1e5", kBadValue},  {"5-", kBadValue},
-      {".", kBadValue},   {"-", kBadValue},    {"1.2.3", kBadValue}, {"1 2", kBadValue},
-      {"", kBadValue},    {" \t", kBadValue},  {"5px", kBadValue},  {"--5", kBadValue},
+      {"5", kOk},       {"-.5", kOk},       {"0.25", kOk},        {"5.", kOk},
+      {" 5 ", kOk},     {"+5", kBadValue},  {"1e5", kBadValue},   {"5-", kBadValue},
+      {".", kBadValue}, {"-", kBadValue},   {"1.2.3", kBadValue}, {"1 2", kBadValue},
+      {"", kBadValue},  {" \t", kBadValue}, {"5px", kBadValue},   {"--5", kBadValue},
   };
   for (const CheckNumberCase& c : kCases) {
     SCOPED_TRACE(std::string(c.text));
