@@ -14,6 +14,7 @@
 
 #include "platform/vector_kernel/records.h"
 #include "platform/vector_kernel/vector_handle.h"
+#include "svgfilter/result_codes.h"
 
 namespace svgfilter::vector {
 

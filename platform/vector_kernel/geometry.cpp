@@ -6,7 +6,8 @@ namespace svgfilter::vector {
 
 Box Affine::map(const Box& box) const noexcept {
   Box mapped;
-  if (box.empty()) return mapped;
+  mapped.unbounded = box.unbounded;
+  if (box.empty() || box.unbounded) return mapped;
   const double corners[4][2] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
   for (const auto& corner : corners) {
     double x = corner[0], y = corner[1];

@@ -10,24 +10,29 @@
 
 namespace svgfilter::vector {
 
-// An axis-aligned box; empty until a point is added.
+// An axis-aligned box; empty until a point is added. A point that is not
+// finite makes the box not finite for good.
 struct Box {
   double minX = INFINITY;
   double minY = INFINITY;
   double maxX = -INFINITY;
   double maxY = -INFINITY;
+  bool unbounded = false;  // a point was not finite
 
-  bool empty() const noexcept { return !(minX <= maxX && minY <= maxY); }
+  bool empty() const noexcept { return !unbounded && !(minX <= maxX && minY <= maxY); }
   bool finite() const noexcept {
-    return std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY);
+    return !unbounded && (empty() || (std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) &&
+                                      std::isfinite(maxY)));
   }
   void add(double x, double y) noexcept {
+    if (!std::isfinite(x) || !std::isfinite(y)) unbounded = true;
     minX = std::min(minX, x);
     minY = std::min(minY, y);
     maxX = std::max(maxX, x);
     maxY = std::max(maxY, y);
   }
   void add(const Box& other) noexcept {
+    unbounded = unbounded || other.unbounded;
     if (other.empty()) return;
     add(other.minX, other.minY);
     add(other.maxX, other.maxY);

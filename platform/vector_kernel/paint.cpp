@@ -63,7 +63,7 @@ class Walk {
     if (entry.kind() == kTextKind && layout == nullptr) return kOk;
     const Box box = m.map(objectBox(target_.drawing, entry));
     const bool isClip = (entry.flags() & kClipOutlineFlag) != 0;
-    if (!box.empty() && !representable(box)) return kOk;
+    if (!box.finite() || (!box.empty() && !representable(box))) return kOk;
     if (!isClip && (box.empty() || !touchesDestination(box, penReach(*entry.record, m)))) return kOk;
 
     cairo_t* cr = target_.cr;

@@ -82,6 +82,8 @@ void fillHatched(PaintTarget& target, const BrushRecord& brush, cairo_fill_rule_
       cairo_line_to(cr, px + dx, py + dy);
     }
   }
+  // Hatch lines are drawn aliased, as crisp black lines, whatever the mode.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_line_width(cr, std::max(1.0, pixel));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_dash(cr, nullptr, 0, 0);

@@ -102,7 +102,7 @@ std::string candidateFamilies(const char16_t* faceName) {
   const std::string name = win32::utf16ToUtf8(win32::view16(faceName));
   std::string families;
   const auto addFamily = [&families](std::string_view family) {
-    if (family.empty()) return;
+    if (family.empty() || families.find(std::string(family) + '\0') != std::string::npos) return;
     families.append(family);
     families.push_back('\0');
   };
