@@ -1,7 +1,9 @@
 // The drawing handle: 973 bytes (32-bit layout) that the caller allocates
 // zero-filled, for instance from raster::allocate(sizeof(VectorHandle)), and
 // hands to initDrawing. The caller reads and writes the destination
-// rectangle, the render flag and the mode word directly; the kernel keeps the
+// rectangle, the render flag and the mode word directly (by value: the
+// record is packed, so the mode word, the render flag and the pointer are
+// unaligned and must not be bound to references); the kernel keeps the
 // drawing behind `drawing`.
 #pragma once
 

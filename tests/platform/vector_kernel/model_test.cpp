@@ -30,7 +30,8 @@ TEST(VectorHandleTest, InitKeepsTheModeWordAndReleaseAllowsAnotherInit) {
   ASSERT_NE(handle, nullptr);
   handle->mode = kDrawingCreateMode;
   ASSERT_EQ(initDrawing(*handle), kOk);
-  EXPECT_EQ(handle->mode, kDrawingCreateMode);
+  const std::int32_t mode = handle->mode;  // a packed field: read it by value
+  EXPECT_EQ(mode, kDrawingCreateMode);
   EXPECT_EQ(initDrawing(*handle), kMissing);  // already holds a drawing
   releaseDrawing(*handle);
   releaseDrawing(*handle);  // a second release does nothing
@@ -46,7 +47,8 @@ TEST(VectorHandleTest, InitFailsCleanlyWithoutMemory) {
   platform::testing::failNthAllocation(1);
   EXPECT_EQ(initDrawing(handle), kNoMemory);
   platform::testing::failNthAllocation(0);
-  EXPECT_EQ(handle.drawing, nullptr);
+  const Drawing* drawing = handle.drawing;
+  EXPECT_EQ(drawing, nullptr);
 }
 
 using ObjectTest = DrawingTest;
