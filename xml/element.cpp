@@ -32,6 +32,12 @@ Attribute& Element::AppendAttribute(std::unique_ptr<Attribute> attribute) {
   return *attributes_.back();
 }
 
+void Element::AppendAttributes(AttributeList& attributes) {
+  attributes_.reserve(attributes_.size() + attributes.size());
+  for (auto& attribute : attributes) AppendAttribute(std::move(attribute));
+  attributes.clear();
+}
+
 std::unique_ptr<ParentNode> Element::CloneWithoutChildren(ParentNode* newParent) const {
   auto copy = MakeAttached<Element>(newParent, GetName());
   copy->preserveSpace_ = preserveSpace_;

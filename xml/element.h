@@ -55,6 +55,8 @@ class Element final : public ParentNode {
   const AttributeList& attributes() const noexcept { return attributes_; }
   // Takes ownership, adds the attribute at the end and makes this its parent.
   Attribute& AppendAttribute(std::unique_ptr<Attribute> attribute);
+  // Appends every attribute of attributes in order and leaves it empty.
+  void AppendAttributes(AttributeList& attributes);
 
   // Whether this element itself carries xml:space with the text "preserve".
   bool preserveSpace() const noexcept { return preserveSpace_; }

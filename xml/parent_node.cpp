@@ -10,6 +10,12 @@ Text& ParentNode::AppendText(std::string_view bytes) {
   return AppendChild(std::make_unique<Text>(bytes));
 }
 
+void ParentNode::AppendChildren(NodeList& nodes) {
+  children_.reserve(children_.size() + nodes.size());
+  for (auto& node : nodes) Adopt(std::move(node));
+  nodes.clear();
+}
+
 void ParentNode::Adopt(std::unique_ptr<Node> node) {
   Attach(*node, this);
   children_.push_back(std::move(node));

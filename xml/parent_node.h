@@ -34,6 +34,9 @@ class ParentNode : public Node {
     Adopt(std::move(node));
     return appended;
   }
+  // Appends every node of nodes in order (reserving room for all at once)
+  // and leaves nodes empty.
+  void AppendChildren(NodeList& nodes);
   // Appends a new Text node holding bytes, even when there are none; text is
   // never merged into an earlier Text node.
   Text& AppendText(std::string_view bytes);

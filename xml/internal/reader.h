@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "xml/document.h"
 #include "xml/internal/lexer.h"
@@ -49,8 +50,8 @@ class Reader {
   bool ReadName(std::string_view& name);
   bool MatchQuote(int quote);
   std::string_view ReadUpTo(std::string_view delimiter, const ByteSet& plain);
-  void ReadComment(ParentNode& parent);
-  void ReadProcessingInstruction(ParentNode& parent);
+  std::unique_ptr<Comment> ReadComment();
+  std::unique_ptr<ProcessingInstruction> ReadProcessingInstruction();
   bool ReadAttributeValue(std::string_view& value);
   std::optional<ParseError> ReadReferenceBody(Reference& reference);
 
@@ -76,14 +77,24 @@ class Reader {
   bool ReadPublicIdLiteral();
 
   // Elements and content (reader_content.cpp).
+  struct StartTag {
+    std::unique_ptr<Element> element;
+    bool opensContent;
+  };
   void ReadElementTree();
-  Element* ReadStartTag(ParentNode& parent, std::size_t level);
+  StartTag ReadStartTag(std::size_t level);
   void ReadAttribute(Element& element, std::string_view name);
   void ReadEndTag(const Element& element);
-  void ReadContentReference(Element& element);
+  std::unique_ptr<EntityReference> ReadContentReference();
 
   Lexer lexer_;
   std::unique_ptr<Document> document_;
+  // The children read so far of each open element, by nesting level, and the
+  // attributes of the start tag being read. They move into their element
+  // when it is complete, so each element's lists are allocated once, at
+  // their final size; the lists keep their room for the next element.
+  std::vector<NodeList> pendingChildren_;
+  AttributeList pendingAttributes_;
 };
 
 }  // namespace XmlReader::internal

@@ -11,9 +11,11 @@ namespace XmlReader::internal {
 // After the root's <. Every run of character data between two markup
 // constructs or references becomes one Text child, empty runs included.
 void Reader::ReadElementTree() {
-  Element* root = ReadStartTag(*document_, 1);
-  if (root == nullptr) return;
-  std::vector<Element*> open{root};
+  StartTag root = ReadStartTag(1);
+  Element& rootElement = document_->AppendChild(std::move(root.element));
+  if (!root.opensContent) return;
+  std::vector<Element*> open{&rootElement};
+  pendingChildren_.resize(1);
   std::size_t mark = lexer_.offset();
   for (;;) {
     lexer_.TakeWhile(kPlainContent);
@@ -25,47 +27,55 @@ void Reader::ReadElementTree() {
     }
     if (byte != '&' && byte != '<') continue;  // a line end
 
-    Element& element = *open.back();
-    element.AppendText(lexer_.Slice(mark, lexer_.offset() - 1));
+    NodeList& children = pendingChildren_[open.size() - 1];
+    children.push_back(std::make_unique<Text>(lexer_.Slice(mark, lexer_.offset() - 1)));
     if (byte == '&') {
-      ReadContentReference(element);
+      children.push_back(ReadContentReference());
     } else if (lexer_.Match("/")) {
-      ReadEndTag(element);
+      ReadEndTag(*open.back());
+      open.back()->AppendChildren(children);
       open.pop_back();
       if (open.empty()) return;
     } else if (lexer_.Match("!--")) {
-      ReadComment(element);
+      children.push_back(ReadComment());
     } else if (lexer_.Match("![CDATA[")) {
-      element.AppendChild(std::make_unique<CDataSection>(ReadUpTo("]]>", kPlainCData)));
+      children.push_back(std::make_unique<CDataSection>(ReadUpTo("]]>", kPlainCData)));
     } else if (lexer_.Match("?")) {
-      ReadProcessingInstruction(element);
-    } else if (Element* child = ReadStartTag(element, open.size() + 1)) {
-      open.push_back(child);
+      children.push_back(ReadProcessingInstruction());
+    } else {
+      StartTag tag = ReadStartTag(open.size() + 1);
+      Element& child = *tag.element;
+      children.push_back(std::move(tag.element));
+      if (tag.opensContent) {
+        open.push_back(&child);
+        if (pendingChildren_.size() < open.size()) pendingChildren_.emplace_back();
+      }
     }
     mark = lexer_.offset();
   }
 }
 
-// After <: the name, attributes, then /> (returns null) or > (returns the
-// element, whose content follows). level is 1 for the root.
-Element* Reader::ReadStartTag(ParentNode& parent, std::size_t level) {
+// After <: the name, attributes, then /> or > (which opens content). level
+// is 1 for the root.
+Reader::StartTag Reader::ReadStartTag(std::size_t level) {
   std::string_view name;
   if (!ReadName(name)) Fail(ParseError::MissingName);
   if (level > static_cast<std::size_t>(kMaxNestingDepth)) Fail(ParseError::TooDeep);
-  Element& element = parent.AppendChild(std::make_unique<Element>(name));
+  auto element = std::make_unique<Element>(name);
   // Attributes need white space before them; white space before > or /> is
   // simply consumed.
   while (lexer_.SkipWhitespace()) {
     std::string_view attributeName;
     if (!ReadName(attributeName)) break;
-    ReadAttribute(element, attributeName);
+    ReadAttribute(*element, attributeName);
   }
+  element->AppendAttributes(pendingAttributes_);
   if (lexer_.Match("/")) {
     if (!lexer_.Match(">")) Fail(ParseError::SlashWithoutGreater);
-    return nullptr;
+    return {std::move(element), false};
   }
   if (!lexer_.Match(">")) Fail(ParseError::UnclosedTag);
-  return &element;
+  return {std::move(element), true};
 }
 
 // After an attribute's name: ws? = ws? and a quoted value, kept as written.
@@ -76,10 +86,9 @@ void Reader::ReadAttribute(Element& element, std::string_view name) {
   lexer_.SkipWhitespace();
   std::string_view value;
   if (!ReadAttributeValue(value)) Fail(ParseError::UnquotedAttributeValue);
-  auto attribute = std::make_unique<Attribute>(name);
+  auto& attribute = pendingAttributes_.emplace_back(std::make_unique<Attribute>(name));
   attribute->AppendText(value);
   if (name == "xml:space") element.SetPreserveSpace(attribute->GetText() == "preserve");
-  element.AppendAttribute(std::move(attribute));
 }
 
 // After </: the element's own name byte for byte, ws?, >.
@@ -92,14 +101,11 @@ void Reader::ReadEndTag(const Element& element) {
 }
 
 // After & in content: a CharReference or a NamedEntityReference, unexpanded.
-void Reader::ReadContentReference(Element& element) {
+std::unique_ptr<EntityReference> Reader::ReadContentReference() {
   Reference reference;
   if (const std::optional<ParseError> error = ReadReferenceBody(reference)) Fail(*error);
-  if (reference.isCharacter) {
-    element.AppendChild(std::make_unique<CharReference>(reference.value));
-  } else {
-    element.AppendChild(std::make_unique<NamedEntityReference>(reference.name));
-  }
+  if (reference.isCharacter) return std::make_unique<CharReference>(reference.value);
+  return std::make_unique<NamedEntityReference>(reference.name);
 }
 
 }  // namespace XmlReader::internal

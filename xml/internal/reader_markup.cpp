@@ -44,15 +44,15 @@ std::string_view Reader::ReadUpTo(std::string_view delimiter, const ByteSet& pla
 }
 
 // After <!--: the text runs to the first --, which must close the comment.
-void Reader::ReadComment(ParentNode& parent) {
+std::unique_ptr<Comment> Reader::ReadComment() {
   const std::string_view text = ReadUpTo("--", kPlainComment);
   if (!lexer_.Match(">")) Fail(ParseError::DoubleHyphenInComment);
-  parent.AppendChild(std::make_unique<Comment>(text));
+  return std::make_unique<Comment>(text);
 }
 
 // After <?: a target other than xml in any letter case, white space, then
 // the data up to the first ?>.
-void Reader::ReadProcessingInstruction(ParentNode& parent) {
+std::unique_ptr<ProcessingInstruction> Reader::ReadProcessingInstruction() {
   std::string_view target;
   if (!ReadName(target)) Fail(ParseError::MissingPiTarget);
   constexpr std::string_view kReserved = "xml";
@@ -61,7 +61,7 @@ void Reader::ReadProcessingInstruction(ParentNode& parent) {
   }
   lexer_.SkipWhitespace();
   const std::string_view data = ReadUpTo("?>", kPlainInstruction);
-  parent.AppendChild(std::make_unique<ProcessingInstruction>(target, data));
+  return std::make_unique<ProcessingInstruction>(target, data);
 }
 
 // A quoted value as it stands (references and line ends included); false,

@@ -77,9 +77,9 @@ bool Reader::ReadKeywordWithEquals(std::string_view keyword) {
 void Reader::ReadMisc() {
   for (;;) {
     if (lexer_.Match("<!--")) {
-      ReadComment(*document_);
+      document_->AppendChild(ReadComment());
     } else if (lexer_.Match("<?")) {
-      ReadProcessingInstruction(*document_);
+      document_->AppendChild(ReadProcessingInstruction());
     } else if (!lexer_.SkipWhitespace()) {
       return;
     }
