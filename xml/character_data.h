@@ -6,29 +6,30 @@
 #include <string>
 #include <string_view>
 
+#include "xml/byte_string.h"
 #include "xml/node.h"
 
 namespace XmlReader {
 
 class CharacterData : public Node {
  public:
-  std::string GetValue() const override { return value_; }
-  std::string GetText() const override { return value_; }
+  std::string GetValue() const override { return std::string(value_.view()); }
+  std::string GetText() const override { return GetValue(); }
   // The stored bytes, without a copy.
-  const std::string& value() const noexcept { return value_; }
+  std::string_view value() const noexcept { return value_; }
 
  protected:
   explicit CharacterData(std::string_view value) : value_(value) {}
 
  private:
-  std::string value_;
+  ByteString value_;
 };
 
 // Character data of an element or an attribute; named "#text".
 class Text final : public CharacterData {
  public:
   explicit Text(std::string_view value) : CharacterData(value) {}
-  const std::string& GetName() const noexcept override;
+  std::string_view GetName() const noexcept override { return "#text"; }
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::Text; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
@@ -37,7 +38,7 @@ class Text final : public CharacterData {
 class Comment final : public CharacterData {
  public:
   explicit Comment(std::string_view value) : CharacterData(value) {}
-  const std::string& GetName() const noexcept override;
+  std::string_view GetName() const noexcept override { return "#comment"; }
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::Comment; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
@@ -46,7 +47,7 @@ class Comment final : public CharacterData {
 class CDataSection final : public CharacterData {
  public:
   explicit CDataSection(std::string_view value) : CharacterData(value) {}
-  const std::string& GetName() const noexcept override;
+  std::string_view GetName() const noexcept override { return "#cdata-section"; }
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::CDataSection; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
@@ -55,12 +56,12 @@ class CDataSection final : public CharacterData {
 class ProcessingInstruction final : public CharacterData {
  public:
   ProcessingInstruction(std::string_view target, std::string_view data) : CharacterData(data), target_(target) {}
-  const std::string& GetName() const noexcept override { return target_; }
+  std::string_view GetName() const noexcept override { return target_; }
   bool IsKind(NodeKind kind) const override { return kind == NodeKind::ProcessingInstruction; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 
  private:
-  std::string target_;
+  ByteString target_;
 };
 
 }  // namespace XmlReader

@@ -8,14 +8,14 @@ std::string Document::GetValue() const { return {}; }
 
 std::string Document::GetText() const {
   std::string text;
-  for (const auto& child : children()) text += child->GetText();
+  for (const Node* child : children()) text += child->GetText();
   NormalizeWhitespace(text);
   return text;
 }
 
 const Element* Document::root() const noexcept {
-  for (const auto& child : children()) {
-    if (child->IsKind(NodeKind::Element)) return static_cast<const Element*>(child.get());
+  for (const Node* child : children()) {
+    if (child->IsKind(NodeKind::Element)) return static_cast<const Element*>(child);
   }
   return nullptr;
 }

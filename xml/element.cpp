@@ -1,7 +1,5 @@
 #include "xml/element.h"
 
-#include <algorithm>
-
 #include "xml/whitespace.h"
 
 namespace XmlReader {
@@ -10,7 +8,7 @@ std::string Attribute::GetValue() const { return GetText(); }
 
 std::string Attribute::GetText() const {
   std::string text;
-  for (const auto& child : children()) text += child->GetText();
+  for (const Node* child : children()) text += child->GetText();
   TrimWhitespace(text);
   return text;
 }
@@ -33,15 +31,14 @@ Attribute& Element::AppendAttribute(std::unique_ptr<Attribute> attribute) {
 }
 
 void Element::AppendAttributes(AttributeList& attributes) {
-  attributes_.reserve(attributes_.size() + attributes.size());
-  for (auto& attribute : attributes) AppendAttribute(std::move(attribute));
-  attributes.clear();
+  for (Attribute* attribute : attributes) Attach(*attribute, this);
+  attributes_.splice(attributes);
 }
 
 std::unique_ptr<ParentNode> Element::CloneWithoutChildren(ParentNode* newParent) const {
   auto copy = MakeAttached<Element>(newParent, GetName());
   copy->preserveSpace_ = preserveSpace_;
-  for (const auto& attribute : attributes_) {
+  for (const Attribute* attribute : attributes_) {
     std::unique_ptr<Node> attributeCopy = attribute->Clone(copy.get());
     copy->AppendAttribute(std::unique_ptr<Attribute>(static_cast<Attribute*>(attributeCopy.release())));
   }
@@ -50,11 +47,11 @@ std::unique_ptr<ParentNode> Element::CloneWithoutChildren(ParentNode* newParent)
 
 void Element::ReverseOwnedLists() noexcept {
   ParentNode::ReverseOwnedLists();
-  std::reverse(attributes_.begin(), attributes_.end());
+  attributes_.reverse();
 }
 
 Node* Element::NextToRelease() const noexcept {
-  if (!attributes_.empty()) return attributes_.back().get();
+  if (!attributes_.empty()) return attributes_.back();
   return ParentNode::NextToRelease();
 }
 

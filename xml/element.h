@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "xml/parent_node.h"
 
@@ -30,7 +29,7 @@ class Attribute final : public ParentNode {
   std::unique_ptr<ParentNode> CloneWithoutChildren(ParentNode* newParent) const override;
 };
 
-using AttributeList = std::vector<std::unique_ptr<Attribute>>;
+using AttributeList = OwnedList<Attribute>;
 
 class Element final : public ParentNode {
  public:

@@ -21,13 +21,13 @@ std::string Element::GetText(bool preserveAll) const { return TextAtDepth(preser
 
 std::string Element::TextAtDepth(bool preserveAll, std::int32_t depth) const {
   std::string result;
-  for (const auto& child : children()) {
+  for (const Node* child : children()) {
     if (child->IsKind(NodeKind::Text)) {
       result += kStringOpen;
       result += static_cast<const Text&>(*child).value();
       result += kStringClose;
     } else if (child->IsKind(NodeKind::Element)) {
-      const std::string& name = child->GetName();
+      const std::string_view name = child->GetName();
       if (name == "tspan" && depth < kMaxNestingDepth) {
         result += kTspanOpen;
         result += static_cast<const Element&>(*child).TextAtDepth(preserveAll, depth + 1);

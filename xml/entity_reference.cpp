@@ -2,11 +2,6 @@
 
 namespace XmlReader {
 
-const std::string& CharReference::GetName() const noexcept {
-  static const std::string name;
-  return name;
-}
-
 std::unique_ptr<Node> CharReference::Clone(ParentNode* newParent) const {
   return MakeAttached<CharReference>(newParent, value());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "xml/byte_string.h"
 #include "xml/node.h"
 
 namespace XmlReader {
@@ -31,7 +32,7 @@ class EntityReference : public Node {
 class CharReference final : public EntityReference {
  public:
   explicit CharReference(std::uint8_t value) : EntityReference(value) {}
-  const std::string& GetName() const noexcept override;
+  std::string_view GetName() const noexcept override { return {}; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 };
 
@@ -39,11 +40,11 @@ class CharReference final : public EntityReference {
 class NamedEntityReference final : public EntityReference {
  public:
   explicit NamedEntityReference(std::string_view name) : EntityReference(0), name_(name) {}
-  const std::string& GetName() const noexcept override { return name_; }
+  std::string_view GetName() const noexcept override { return name_; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
 
  private:
-  std::string name_;
+  ByteString name_;
 };
 
 }  // namespace XmlReader

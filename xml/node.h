@@ -42,8 +42,8 @@ class Node {
   virtual std::unique_ptr<Node> Clone(ParentNode* newParent) const = 0;
 
   // Tag name, attribute name, PI target, entity name, or "#text" and the like.
-  // Nodes of the fixed names share one string rather than each holding one.
-  virtual const std::string& GetName() const noexcept = 0;
+  // Nodes of the fixed names hold no name of their own.
+  virtual std::string_view GetName() const noexcept = 0;
   // The node that owns this one (an attribute's element); null for a document
   // or a node not yet appended.
   const ParentNode* parent() const noexcept { return parent_; }

@@ -1,6 +1,6 @@
 #include "xml/parent_node.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace XmlReader {
 
@@ -11,9 +11,8 @@ Text& ParentNode::AppendText(std::string_view bytes) {
 }
 
 void ParentNode::AppendChildren(NodeList& nodes) {
-  children_.reserve(children_.size() + nodes.size());
-  for (auto& node : nodes) Adopt(std::move(node));
-  nodes.clear();
+  for (Node* node : nodes) Attach(*node, this);
+  children_.splice(nodes);
 }
 
 void ParentNode::Adopt(std::unique_ptr<Node> node) {
@@ -21,9 +20,9 @@ void ParentNode::Adopt(std::unique_ptr<Node> node) {
   children_.push_back(std::move(node));
 }
 
-void ParentNode::ReverseOwnedLists() noexcept { std::reverse(children_.begin(), children_.end()); }
+void ParentNode::ReverseOwnedLists() noexcept { children_.reverse(); }
 
-Node* ParentNode::NextToRelease() const noexcept { return children_.empty() ? nullptr : children_.back().get(); }
+Node* ParentNode::NextToRelease() const noexcept { return children_.empty() ? nullptr : children_.back(); }
 
 void ParentNode::DropNextToRelease() noexcept { children_.pop_back(); }
 
@@ -60,7 +59,7 @@ std::unique_ptr<Node> ParentNode::Clone(ParentNode* newParent) const {
   while (!pending.empty()) {
     const Pending next = pending.back();
     pending.pop_back();
-    for (const auto& child : next.source->children_) {
+    for (const Node* child : next.source->children_) {
       if (const ParentNode* parent = std::as_const(*child).AsParentNode()) {
         ParentNode& childCopy = next.copy->AppendChild(parent->CloneWithoutChildren(next.copy));
         pending.push_back({parent, &childCopy});

@@ -5,23 +5,22 @@
 
 #include <concepts>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
-
+#include "xml/byte_string.h"
 #include "xml/character_data.h"
 #include "xml/node.h"
+#include "xml/owned_list.h"
 
 namespace XmlReader {
 
-using NodeList = std::vector<std::unique_ptr<Node>>;
+using NodeList = OwnedList<Node>;
 
 class ParentNode : public Node {
  public:
   ~ParentNode() override;
 
-  const std::string& GetName() const noexcept final { return name_; }
+  std::string_view GetName() const noexcept final { return name_; }
 
   // The children in document order.
   const NodeList& children() const noexcept { return children_; }
@@ -67,7 +66,7 @@ class ParentNode : public Node {
   virtual std::unique_ptr<ParentNode> CloneWithoutChildren(ParentNode* newParent) const = 0;
   void Adopt(std::unique_ptr<Node> node);
 
-  std::string name_;
+  ByteString name_;
   NodeList children_;
 };
 

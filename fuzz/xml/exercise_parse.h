@@ -31,7 +31,7 @@ inline bool ExerciseParse(const char* data, std::size_t size) {
     pending.pop_back();
     for (const auto& attribute : element->attributes()) attribute->GetText();
     for (const auto& child : element->children()) {
-      if (child->IsKind(NodeKind::Element)) pending.push_back(static_cast<const Element*>(child.get()));
+      if (child->IsKind(NodeKind::Element)) pending.push_back(static_cast<const Element*>(child));
     }
   }
   document->root()->GetText(true);

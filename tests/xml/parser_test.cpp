@@ -124,7 +124,7 @@ TEST(Parser, ReadsCharacterReferencesModulo256) {
   for (const ReferenceCase& reference : kCases) {
     SCOPED_TRACE(std::string(reference.input));
     const auto document = ParseText(reference.input);
-    const Node& node = *document->root()->children().at(1);
+    const Node& node = *document->root()->children()[1];
     ASSERT_TRUE(node.IsKind(NodeKind::EntityReference));
     EXPECT_EQ(node.GetName(), "");
     EXPECT_EQ(static_cast<const CharReference&>(node).value(), reference.value);

@@ -86,9 +86,10 @@ void Reader::ReadAttribute(Element& element, std::string_view name) {
   lexer_.SkipWhitespace();
   std::string_view value;
   if (!ReadAttributeValue(value)) Fail(ParseError::UnquotedAttributeValue);
-  auto& attribute = pendingAttributes_.emplace_back(std::make_unique<Attribute>(name));
-  attribute->AppendText(value);
-  if (name == "xml:space") element.SetPreserveSpace(attribute->GetText() == "preserve");
+  pendingAttributes_.push_back(std::make_unique<Attribute>(name));
+  Attribute& attribute = *pendingAttributes_.back();
+  attribute.AppendText(value);
+  if (name == "xml:space") element.SetPreserveSpace(attribute.GetText() == "preserve");
 }
 
 // After </: the element's own name byte for byte, ws?, >.
