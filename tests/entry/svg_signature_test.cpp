@@ -22,7 +22,9 @@ struct Probe {
 };
 
 Probe probe(const std::string& bytes, std::int32_t startAt = 0) {
-  const fs::path path = fs::path(SVGFILTER_TEST_OUTPUT) / "signature.bin";
+  // CTest runs the cases in parallel: each gets a file of its own.
+  const fs::path path =
+      fs::path(SVGFILTER_TEST_OUTPUT) / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".bin");
   std::ofstream(path, std::ios::binary) << bytes;
   const std::u16string wide = win32::utf8ToUtf16(path.string());
   const std::int32_t file = raster::openFile(wide.c_str(), raster::FileMode::kReadOnly);

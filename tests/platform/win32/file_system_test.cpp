@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 class FileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(SVGFILTER_TEST_OUTPUT) / ("fs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // CTest runs the cases in parallel: each gets a folder of its own.
+    root_ = fs::path(SVGFILTER_TEST_OUTPUT) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root_);
     fs::create_directories(root_);
   }
