@@ -16,8 +16,10 @@
 
 namespace XmlReader {
 
-// Entity name to replacement text (empty for an external entity); names
-// compare byte by byte.
+// General entities of the internal subset: name to replacement text, names
+// compared byte by byte. The text is the entity value as written, its
+// references left unexpanded and its line ends (CR LF, lone CR) read as LF;
+// an external entity has an empty text.
 using EntityTable = std::map<std::string, std::string, std::less<>>;
 
 class Document final : public ParentNode {

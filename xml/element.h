@@ -62,7 +62,9 @@ class Element final : public ParentNode {
   void SetPreserveSpace(bool preserve) noexcept { preserveSpace_ = preserve; }
 
  private:
-  std::string TextAtDepth(bool preserveAll, std::int32_t depth) const;
+  // Appends the encoding of the children to out, collapsing white space in
+  // text runs when collapse holds; depth is 1 for the element asked.
+  void AppendMarkedText(std::string& out, bool preserveAll, bool collapse, std::int32_t depth) const;
   std::unique_ptr<ParentNode> CloneWithoutChildren(ParentNode* newParent) const override;
   void ReverseOwnedLists() noexcept override;
   Node* NextToRelease() const noexcept override;

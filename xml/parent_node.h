@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+
 #include "xml/byte_string.h"
 #include "xml/character_data.h"
 #include "xml/node.h"
@@ -33,14 +34,14 @@ class ParentNode : public Node {
     Adopt(std::move(node));
     return appended;
   }
-  // Appends every node of nodes in order (reserving room for all at once)
-  // and leaves nodes empty.
+  // Appends every node of nodes in order, allocating once, and leaves nodes
+  // empty (with its room kept for reuse).
   void AppendChildren(NodeList& nodes);
   // Appends a new Text node holding bytes, even when there are none; text is
   // never merged into an earlier Text node.
   Text& AppendText(std::string_view bytes);
 
-  // Copies this node, then its descendants level by level.
+  // Copies this node and its descendants, without recursion.
   std::unique_ptr<Node> Clone(ParentNode* newParent) const final;
 
  protected:

@@ -8,13 +8,14 @@
 #include <memory>
 
 #include "xml/document.h"
+#include "xml/parsing_exception.h"
 
 namespace XmlReader {
 
 // Parses size bytes from data (which need stay valid only during the call;
 // the tree holds copies). Returns the document, which owns the whole tree.
-// Throws ParsingException (xml/parsing_exception.h) on a syntax error, after
-// deleting whatever it had built; running out of memory is std::bad_alloc.
+// Throws ParsingException on a syntax error, after deleting whatever it had
+// built; running out of memory is std::bad_alloc, not a ParsingException.
 std::unique_ptr<Document> Parse(const char* data, std::size_t size);
 
 }  // namespace XmlReader

@@ -36,6 +36,12 @@ constexpr TextCase kTextCases[] = {
      "</STRING>"},
     {"<text xml:space='preserve'><tspan>  a  </tspan></text>", false,
      "<STRING></STRING><TSPAN><STRING> a </STRING></TSPAN><STRING></STRING>"},
+    {"<text xml:space='preserve'> a <tspan> b  <tspan xml:space='preserve'> c  </tspan></tspan></text>", false,
+     "<STRING> a </STRING><TSPAN><STRING> b </STRING><TSPAN><STRING> c </STRING></TSPAN><STRING></STRING></TSPAN>"
+     "<STRING></STRING>"},
+    {"<text> a <tspan> b  <tspan xml:space='preserve'> c  </tspan></tspan></text>", true,
+     "<STRING> a </STRING><TSPAN><STRING> b  </STRING><TSPAN><STRING> c  </STRING></TSPAN><STRING></STRING></TSPAN>"
+     "<STRING></STRING>"},
     // An empty tspan has no Text child, so nothing between its markers.
     {"<text><tspan/></text>", false, "<STRING></STRING><TSPAN></TSPAN><STRING></STRING>"},
 };

@@ -59,6 +59,7 @@ constexpr ErrorCase kErrorCases[] = {
     // 15, 16: content and the missing root.
     {"<a>]]></a>", 15, 1, 7},
     {"", 16, 1, 1},
+    {std::string_view(), 16, 1, 1},
     {"\xEF\xBB\xBF<a/>", 16, 1, 1},
     {"<?xml version=\"1.0\"?>\nroot", 16, 2, 0},
     // 17 to 22: the XML declaration.
