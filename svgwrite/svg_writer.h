@@ -82,6 +82,8 @@ class SVGWriter {
   // not grow, kNoOutputBuffer when there was none).
   std::int32_t status() const noexcept { return status_; }
   std::int32_t depth() const noexcept { return depth_; }
+  // Bytes the output buffer holds, used and free.
+  std::int32_t capacity() const noexcept { return usedBytes_ + freeBytes_; }
   bool imageFolder() const noexcept { return imageFolder_ == 1; }
   // The output path as open received it.
   const std::u16string& path() const noexcept { return path_; }
