@@ -160,6 +160,11 @@ typedef struct SaveRequest {
  * nothing and returns 1. */
 SVGFILTER_EXPORT int32_t SVGFILTER_CALL DllMain(void* instance, uint32_t reason, void* reserved);
 
+/* Writes the request's drawing as an SVG 1.0 document. The mode must be 1
+ * (else -9) and the drawing given (else -13); the result is then the
+ * writer's. */
+SVGFILTER_EXPORT int32_t SVGFILTER_CALL fltSave(SaveRequest* request);
+
 #if UINTPTR_MAX == 0xFFFFFFFFu
 SVGFILTER_STATIC_ASSERT(sizeof(HostBitmap) == 164);
 SVGFILTER_STATIC_ASSERT(offsetof(HostBitmap, height) == 16);
