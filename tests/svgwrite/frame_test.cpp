@@ -126,7 +126,8 @@ TEST_F(FrameTest, FailuresBeforeTheOutputIsOpenWriteNothing) {
   vector::VectorHandle empty{};  // no drawing: the kernel cannot give extents
   const std::u16string path = (directory_ / "none.svg").u16string();
   EXPECT_EQ(saveDocument(empty, path.c_str(), 289), kMissing);
-  EXPECT_TRUE(std::filesystem::is_empty(directory_));
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "none.svg"));
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "missing"));
 }
 
 }  // namespace

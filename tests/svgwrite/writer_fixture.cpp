@@ -186,9 +186,22 @@ void WriterTest::SetUp() {
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   std::replace(name.begin(), name.end(), '/', '_');
   directory_ = freshDirectory(name);
+  temporary_ = directory_ / "tmp";
+  std::filesystem::create_directory(temporary_);
+  const char* previous = std::getenv("TMPDIR");
+  hadTemporary_ = previous != nullptr;
+  if (hadTemporary_) previousTemporary_ = previous;
+  setenv("TMPDIR", temporary_.c_str(), 1);
 }
 
-void WriterTest::TearDown() { vector::releaseDrawing(handle_); }
+void WriterTest::TearDown() {
+  vector::releaseDrawing(handle_);
+  if (hadTemporary_) {
+    setenv("TMPDIR", previousTemporary_.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+}
 
 std::int32_t WriterTest::add(std::int32_t kind, const void* record) {
   vector::ObjectDescriptor added{};

@@ -73,6 +73,12 @@ class WriterTest : public ::testing::Test {
 
   vector::VectorHandle handle_{};
   std::filesystem::path directory_;
+  // $TMPDIR during the test, where image files are made first.
+  std::filesystem::path temporary_;
+
+ private:
+  std::string previousTemporary_;
+  bool hadTemporary_ = false;
 };
 
 }  // namespace svgfilter::svgwrite::testing
