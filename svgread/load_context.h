@@ -9,6 +9,7 @@
 
 #include "platform/win32/byte_string.h"
 #include "platform/win32/grow_array.h"
+#include "svgread/element_entry.h"
 #include "svgread/svg_version.h"
 
 namespace XmlReader {
@@ -47,6 +48,8 @@ struct SvgFontFaceEntry {
 // Counts and capacities live in the growable arrays; the fields keep the
 // documented order otherwise.
 struct SvgLoadContext {
+  static constexpr std::int32_t kInitialElements = 10;
+  static constexpr std::int32_t kGrowthElements = 20;
   static constexpr std::int32_t kInitialIds = 10;
   static constexpr std::int32_t kGrowthIds = 20;
   static constexpr std::int32_t kInitialClasses = 5;
@@ -55,7 +58,7 @@ struct SvgLoadContext {
   static constexpr std::int32_t kGrowthFontFaces = 10;
 
   // Entries of the element table; while a reader runs, the index of the
-  // entry it fills.
+  // entry it fills (whose slot `elements` already holds).
   std::int32_t elementCount = 0;
   // The version in force: 1.1 until an svg element's version attribute
   // replaces it, for every attribute read after it.
@@ -63,11 +66,19 @@ struct SvgLoadContext {
   std::int32_t svgVersionIsPercent = 0;
   // The document tree while the table is being filled; null otherwise.
   const XmlReader::Document* document = nullptr;
+  // The element table in document order. Its slot count runs one ahead of
+  // elementCount while a reader fills the newest entry.
+  GrowArray<SvgElementEntry> elements{kInitialElements, kGrowthElements};
   GrowArray<SvgClassEntry> classes{kInitialClasses, kGrowthClasses};
   GrowArray<SvgFontFaceEntry> fontFaces{kInitialFontFaces, kGrowthFontFaces};
   GrowArray<SvgIdEntry> ids{kInitialIds, kGrowthIds};
+  // Index of the entry whose children the walk is visiting.
+  std::int32_t currentParent = 0;
   // The load's xml:space: 0 default, 1 preserve (index into kXmlSpaceKeywords).
   std::int32_t xmlSpace = 0;
+
+  // The entry a reader fills: the one at elementCount.
+  SvgElementEntry& currentEntry() noexcept { return elements[elementCount]; }
 };
 
 }  // namespace svgfilter::svgread
