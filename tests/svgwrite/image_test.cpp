@@ -14,6 +14,7 @@
 #include "platform/raster_kernel/bitmap.h"
 #include "svgfilter/result_codes.h"
 #include "svgwrite/base64.h"
+#include "svgwrite/image_elements.h"
 #include "svgwrite/output_paths.h"
 #include "tests/svgwrite/writer_fixture.h"
 
@@ -174,6 +175,23 @@ TEST_F(ImageFileTest, AFolderThatCannotBeMadeFailsTheSaveButTheDocumentIsWritten
   EXPECT_EQ(save("drawing", 0), kOpenFailed);
   const std::string document = readFile(directory_ / "drawing");
   EXPECT_EQ(objectsOf(document), "");  // the image and everything after it are left out
+}
+
+TEST_F(ImageFileTest, WithoutTheImageFolderOptionTheTemporaryFileIsReferred) {
+  SVGWriter writer;
+  ASSERT_EQ(writer.open((directory_ / "drawing.svg").u16string(), WriterOptions{0, 1, 0}), kOk);
+  const std::size_t prologue = writer.text().size();
+  SaveContext context;
+  context.maxPoint = point(100, 0);
+  context.writer = &writer;
+  auto picture = image(point(0, 0), point(10, -10), 1, 1, kRed);
+  ASSERT_EQ(writeImageFile(context, picture), kOk);
+  releaseImage(picture);
+  const std::string objects(writer.text().substr(prologue));
+  const std::string temporary = (temporary_ / "svg").string();
+  EXPECT_TRUE(objects.starts_with("<image x=\"0\" y=\"0\" width=\"10\" height=\"10\" xlink:href=\"" + temporary))
+      << objects;
+  EXPECT_FALSE(std::filesystem::exists(directory_ / "drawing"));
 }
 
 TEST(OutputPathTest, FoldersAndReferencesBesideTheDocument) {

@@ -160,7 +160,8 @@ TEST(TextAnchorTest, TheLowTwoBitsOfTheAlignmentChooseTheAnchor) {
       {vector::kTextAlignMiddle, "middle"}, {3, "start"},
       {vector::kTextAlignMiddle | vector::kTextFillAndOutline, "middle"}};
   for (const auto& [alignment, anchor] : cases) {
-    EXPECT_EQ(written([&](SVGWriter& w) { writeTextAnchor(w, alignment); }),
+    const std::int32_t value = alignment;
+    EXPECT_EQ(written([value](SVGWriter& w) { writeTextAnchor(w, value); }),
               std::string("text-anchor=\"") + anchor + "\" ");
   }
 }
