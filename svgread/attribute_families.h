@@ -124,29 +124,27 @@ inline constexpr std::array kLanguage = {
 
 // C: id, xml:base, xml:lang, xml:space.
 template <typename R>
-inline constexpr auto kCore = concatRules(
-    kBase<R>, kLanguage<R>,
-    std::array{AttributeRule<R>{.name = "xml:space",
-                                .match = kLocalNameIgnoringCase,
-                                .read = readKeywordField<R, &R::xmlSpace, kXmlSpaceKeywords>}});
+inline constexpr auto kCore = concatRules(kBase<R>, kLanguage<R>,
+                                          std::array{AttributeRule<R>{
+                                              .name = "xml:space",
+                                              .match = kLocalNameIgnoringCase,
+                                              .read = readKeywordField<R, &R::xmlSpace, kXmlSpaceKeywords>}});
 
 // C on an svg element, whose xml:space also becomes the load's setting.
 template <typename R>
-inline constexpr auto kRootCore = concatRules(
-    kBase<R>, kLanguage<R>,
-    std::array{AttributeRule<R>{
-        .name = "xml:space", .match = kLocalNameIgnoringCase, .read = family_readers::rootXmlSpace<R>}});
+inline constexpr auto kRootCore = concatRules(kBase<R>, kLanguage<R>,
+                                              std::array{AttributeRule<R>{.name = "xml:space",
+                                                                          .match = kLocalNameIgnoringCase,
+                                                                          .read = family_readers::rootXmlSpace<R>}});
 
 // Q: conditional processing, stored and not evaluated.
 template <typename R>
 inline constexpr std::array kConditional = {
-    AttributeRule<R>{.name = "requiredFeatures",
-                     .match = kIgnoringCase,
-                     .read = readField<R, &R::requiredFeatures, readFeatures>},
+    AttributeRule<R>{
+        .name = "requiredFeatures", .match = kIgnoringCase, .read = readField<R, &R::requiredFeatures, readFeatures>},
     AttributeRule<R>{.name = "requiredExtensions", .match = kIgnoringCase},
-    AttributeRule<R>{.name = "systemLanguage",
-                     .match = kIgnoringCase,
-                     .read = readField<R, &R::systemLanguage, readLanguages>},
+    AttributeRule<R>{
+        .name = "systemLanguage", .match = kIgnoringCase, .read = readField<R, &R::systemLanguage, readLanguages>},
 };
 
 // E: "true" and "false" in any letter case, stored as 1 and 0.
@@ -163,19 +161,18 @@ inline constexpr std::array kXlink = {
     AttributeRule<R>{.name = "xmlns:xlink", .match = kLocalNameIgnoringCase, .read = family_readers::xmlnsXlink<R>},
     AttributeRule<R>{.name = "xlink:type", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkType<R>},
     AttributeRule<R>{.name = "xlink:show", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkShow<R>},
-    AttributeRule<R>{
-        .name = "xlink:actuate", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkActuate<R>},
+    AttributeRule<R>{.name = "xlink:actuate", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkActuate<R>},
     AttributeRule<R>{.name = "xlink:role", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkRole<R>},
-    AttributeRule<R>{
-        .name = "xlink:arcrole", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkArcrole<R>},
+    AttributeRule<R>{.name = "xlink:arcrole", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkArcrole<R>},
     AttributeRule<R>{.name = "xlink:title", .match = kLocalNameIgnoringCase, .read = family_readers::xlinkTitle<R>},
 };
 
 // H: X and xlink:href.
 template <typename R>
-inline constexpr auto kXlinkWithHref = concatRules(
-    kXlink<R>,
-    std::array{AttributeRule<R>{.name = "xlink:href", .match = kLocalNameIgnoringCase, .read = family_readers::href<R>}});
+inline constexpr auto kXlinkWithHref = concatRules(kXlink<R>,
+                                                   std::array{AttributeRule<R>{.name = "xlink:href",
+                                                                               .match = kLocalNameIgnoringCase,
+                                                                               .read = family_readers::href<R>}});
 
 // S: class and style.
 template <typename R>

@@ -38,9 +38,9 @@ namespace svgfilter::svgread {
 
 // How an attribute name is compared with a rule's name.
 enum class NameMatch : std::uint8_t {
-  kExact,              // byte for byte
-  kIgnoringCase,       // ASCII letters in any case ("ID" is id)
-  kPrefix,             // the name begins with the rule's name, byte for byte
+  kExact,                  // byte for byte
+  kIgnoringCase,           // ASCII letters in any case ("ID" is id)
+  kPrefix,                 // the name begins with the rule's name, byte for byte
   kLocalNameIgnoringCase,  // the rule's name up to its ':' exactly, the rest in any case ("xml:SPACE")
 };
 

@@ -27,8 +27,8 @@ struct SvgXlink {
 
 // The features of requiredFeatures: entry i is bit 1 << i.
 inline constexpr std::array<std::string_view, 11> kFeatureStrings = {
-    "org.w3c.svg",         "org.w3c.svg.lang",          "org.w3c.svg.static",     "org.w3c.svg.dynamic",
-    "org.w3c.svg.animation", "org.w3c.svg.all",         "org.w3c.dom.svg",        "org.w3c.dom.svg.static",
+    "org.w3c.svg",           "org.w3c.svg.lang", "org.w3c.svg.static",     "org.w3c.svg.dynamic",
+    "org.w3c.svg.animation", "org.w3c.svg.all",  "org.w3c.dom.svg",        "org.w3c.dom.svg.static",
     "org.w3c.dom.svg.dynamic", "org.w3c.dom.svg.animation", "org.w3c.dom.svg.all"};
 
 // requiredFeatures: the text is cut at white space and each token, compared

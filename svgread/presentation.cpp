@@ -12,19 +12,17 @@ namespace {
 constexpr std::string_view kBlack = "black";
 
 template <typename T>
-  requires std::is_trivially_copyable_v<T>
-std::int32_t copyField(const T& from, T& to) noexcept {
+requires std::is_trivially_copyable_v<T> std::int32_t copyField(const T& from, T& to)
+noexcept {
   to = from;
   return kOk;
 }
 
 template <typename T>
-  requires requires(const T& from, T& to) {
-    { from.copyTo(to) } -> std::same_as<std::int32_t>;
-  }
-std::int32_t copyField(const T& from, T& to) noexcept {
-  return from.copyTo(to);
+requires requires(const T& from, T& to) {
+  { from.copyTo(to) } -> std::same_as<std::int32_t>;
 }
+std::int32_t copyField(const T& from, T& to) noexcept { return from.copyTo(to); }
 
 }  // namespace
 

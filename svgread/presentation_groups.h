@@ -39,10 +39,9 @@ inline constexpr PropertyNames<2> kGradientGroup = {"stop-color", "stop-opacity"
 inline constexpr PropertyNames<4> kMarkersGroup = {"marker", "marker-start", "marker-mid", "marker-end"};
 // tx
 inline constexpr PropertyNames<13> kTextGroup = {
-    "alignment-baseline",         "baseline-shift", "direction",      "dominant-baseline",
-    "glyph-orientation-horizontal", "glyph-orientation-vertical", "kerning", "letter-spacing",
-    "text-anchor",                "text-decoration", "unicode-bidi",  "word-spacing",
-    "writing-mode"};
+    "alignment-baseline", "baseline-shift", "direction", "dominant-baseline", "glyph-orientation-horizontal",
+    "glyph-orientation-vertical", "kerning", "letter-spacing", "text-anchor", "text-decoration", "unicode-bidi",
+    "word-spacing", "writing-mode"};
 // vp
 inline constexpr PropertyNames<2> kViewportGroup = {"clip", "overflow"};
 // The one container attribute that image accepts.
@@ -58,12 +57,13 @@ std::int32_t readPresentationAttribute(SvgLoadContext& context, Record& record, 
 // `Gate`. A name that is no presentation attribute does not compile.
 template <typename Record, const auto& Names, VersionGate Gate = VersionGate::kAnyVersion>
 consteval auto presentationRules() {
-  return []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array{AttributeRule<Record>{
-        .name = Names[I],
-        .read = &readPresentationAttribute<Record, attributePropertyIndex(Names[I])>,
-        .gate = Gate}...};
-  }(std::make_index_sequence<Names.size()>{});
+  const auto rules = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array{
+        AttributeRule<Record>{.name = Names[I],
+                              .read = &readPresentationAttribute<Record, attributePropertyIndex(Names[I])>,
+                              .gate = Gate}...};
+  };
+  return rules(std::make_index_sequence<Names.size()>{});
 }
 
 namespace families {
@@ -94,8 +94,8 @@ inline constexpr auto kColorProfile = presentationRules<R, kColorProfileGroup>()
 
 // All nine groups, as the structural elements accept them.
 template <typename R>
-inline constexpr auto kAllPresentation = concatRules(kColour<R>, kFillStroke<R>, kGraphics<R>, kContainer<R>,
-                                                     kFont<R>, kGradient<R>, kMarkers<R>, kText<R>, kViewport<R>);
+inline constexpr auto kAllPresentation = concatRules(kColour<R>, kFillStroke<R>, kGraphics<R>, kContainer<R>, kFont<R>,
+                                                     kGradient<R>, kMarkers<R>, kText<R>, kViewport<R>);
 
 }  // namespace families
 }  // namespace svgfilter::svgread

@@ -115,8 +115,8 @@ std::int32_t glyphOrientationVertical(std::string_view value, SvgPresentation& b
 
 }  // namespace property_readers
 
-std::int32_t applyPresentationAttribute(const PresentationProperty& row, std::string_view text,
-                                        SvgPresentation& block, double version) noexcept {
+std::int32_t applyPresentationAttribute(const PresentationProperty& row, std::string_view text, SvgPresentation& block,
+                                        double version) noexcept {
   if (!versionAllows(row.gate, version)) return kUnknownAttribute;
   return row.read == nullptr ? kOk : row.read(text, block, version);
 }

@@ -107,8 +107,7 @@ inline constexpr std::array kTable = {
     Row{"stroke-width", parsed<&P::strokeWidth, parseNumberPercent>},
     // Colour.
     Row{"color", parsed<&P::color, parseColor>, kAttributeOnly},
-    Row{"color-interpolation",
-                         keyword<&P::colorInterpolation, kColorInterpolationKeywords>},
+    Row{"color-interpolation", keyword<&P::colorInterpolation, kColorInterpolationKeywords>},
     Row{"color-rendering", keyword<&P::colorRendering, kRenderingQualityKeywords>},
     // Graphics.
     Row{"clip-path", parsed<&P::clipPath, readNoneOrReference>},
@@ -127,9 +126,8 @@ inline constexpr std::array kTable = {
     Row{"enable-background"},
     Row{"flood-color"},
     Row{"flood-opacity"},
-    Row{"color-interpolation-filters",
-                         keyword<&P::colorInterpolationFilters, kColorInterpolationKeywords>,
-                         PropertyForm::kAttributeAndDeclaration, VersionGate::kOnlyVersion1_1},
+    Row{"color-interpolation-filters", keyword<&P::colorInterpolationFilters, kColorInterpolationKeywords>,
+        PropertyForm::kAttributeAndDeclaration, VersionGate::kOnlyVersion1_1},
     Row{"lighting-color"},
     Row{"color-profile", colorProfile},
     // Font.
@@ -150,38 +148,27 @@ inline constexpr std::array kTable = {
     Row{"marker-mid", parsed<&P::markerMid, readNoneOrReference>},
     Row{"marker-end", parsed<&P::markerEnd, readNoneOrReference>},
     // Text.
-    Row{"alignment-baseline",
-                         keyword<&P::alignmentBaseline, kAlignmentBaselineKeywords>},
+    Row{"alignment-baseline", keyword<&P::alignmentBaseline, kAlignmentBaselineKeywords>},
     Row{"baseline-shift", baselineShift},
     Row{"direction", keyword<&P::direction, kDirectionKeywords>},
     Row{"dominant-baseline", dominantBaseline},
-    Row{"glyph-orientation-horizontal",
-                         parsed<&P::glyphOrientationHorizontal, parseAngle>},
+    Row{"glyph-orientation-horizontal", parsed<&P::glyphOrientationHorizontal, parseAngle>},
     Row{"glyph-orientation-vertical", glyphOrientationVertical},
-    Row{"kerning", keywordOrLength<kAutoKeyword, &P::kerning,
-                                                               &P::kerningKind, false>},
-    Row{"letter-spacing", keywordOrLength<kNormalKeyword, &P::letterSpacing,
-                                                                      &P::letterSpacingKind, false>},
+    Row{"kerning", keywordOrLength<kAutoKeyword, &P::kerning, &P::kerningKind, false>},
+    Row{"letter-spacing", keywordOrLength<kNormalKeyword, &P::letterSpacing, &P::letterSpacingKind, false>},
     Row{"text-anchor", textAnchor},
     Row{"text-decoration", keyword<&P::textDecoration, kTextDecorationKeywords>},
     Row{"unicode-bidi", keyword<&P::unicodeBidi, kUnicodeBidiKeywords>},
-    Row{"word-spacing", keywordOrLength<kNormalKeyword, &P::wordSpacing,
-                                                                    &P::wordSpacingKind, true>},
+    Row{"word-spacing", keywordOrLength<kNormalKeyword, &P::wordSpacing, &P::wordSpacingKind, true>},
     Row{"writing-mode", keyword<&P::writingMode, kWritingModeKeywords>},
     // Viewport.
     Row{"clip"},
     Row{"overflow"},
     // CSS positioning, read only from declarations.
-    Row{"top", keywordOrLength<kAutoKeyword, &P::top, &P::topKind, true>,
-                         kDeclarationOnly},
-    Row{"right",
-                         keywordOrLength<kAutoKeyword, &P::right, &P::rightKind, true>,
-                         kDeclarationOnly},
-    Row{"bottom",
-                         keywordOrLength<kAutoKeyword, &P::bottom, &P::bottomKind, true>,
-                         kDeclarationOnly},
-    Row{"left", keywordOrLength<kAutoKeyword, &P::left, &P::leftKind, true>,
-                         kDeclarationOnly},
+    Row{"top", keywordOrLength<kAutoKeyword, &P::top, &P::topKind, true>, kDeclarationOnly},
+    Row{"right", keywordOrLength<kAutoKeyword, &P::right, &P::rightKind, true>, kDeclarationOnly},
+    Row{"bottom", keywordOrLength<kAutoKeyword, &P::bottom, &P::bottomKind, true>, kDeclarationOnly},
+    Row{"left", keywordOrLength<kAutoKeyword, &P::left, &P::leftKind, true>, kDeclarationOnly},
 #define SVGFILTER_IGNORED_DECLARATION(name) Row{name, nullptr, kDeclarationOnly},
 #include "svgread/ignored_declarations.def"
 #undef SVGFILTER_IGNORED_DECLARATION
@@ -207,8 +194,8 @@ consteval std::size_t attributePropertyIndex(std::string_view name) {
 // The attribute form: reads `text` with the row's reader into the block.
 // 1, -775 when the version in force does not know the property, or the
 // reader's code.
-std::int32_t applyPresentationAttribute(const PresentationProperty& row, std::string_view text,
-                                        SvgPresentation& block, double version) noexcept;
+std::int32_t applyPresentationAttribute(const PresentationProperty& row, std::string_view text, SvgPresentation& block,
+                                        double version) noexcept;
 
 // The declaration form: `name` (compared ignoring letter case) and `value`
 // as the style attribute cut them, white space removed. 1; -775 for a name

@@ -28,10 +28,9 @@ template <typename R>
 inline constexpr std::array kSvgOtherNamespaces = {skipPrefix<R>("xmlns:")};
 
 template <typename R>
-inline constexpr std::array kGroupSkipped = {skipPrefix<R>("i:"),        skipPrefix<R>("adobe:"),
-                                             skipPrefix<R>("a:"),        skipPrefix<R>("onmouseup"),
-                                             skipPrefix<R>("r"),         skipName<R>("keyfield"),
-                                             skipName<R>("name")};
+inline constexpr std::array kGroupSkipped = {
+    skipPrefix<R>("i:"), skipPrefix<R>("adobe:"), skipPrefix<R>("a:"), skipPrefix<R>("onmouseup"),
+    skipPrefix<R>("r"),  skipName<R>("keyfield"), skipName<R>("name")};
 
 template <typename R>
 inline constexpr std::array kDefsSkipped = {skipPrefix<R>("xmlns:")};

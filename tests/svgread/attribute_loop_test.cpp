@@ -92,9 +92,9 @@ TEST(AttributeLoop, RepeatFlagsLastOneElement) {
 // Every common family, as an element with all of them reads it.
 constexpr auto kEveryFamily = concatRules(
     families::kCore<CommonRecord>, families::kConditional<CommonRecord>, families::kExternalResources<CommonRecord>,
-    families::kXlinkWithHref<CommonRecord>, families::kClassAndStyle<CommonRecord>,
-    families::kTransform<CommonRecord>, families::kGraphicalEvents<CommonRecord>,
-    families::kDocumentEvents<CommonRecord>, families::kAllPresentation<CommonRecord>);
+    families::kXlinkWithHref<CommonRecord>, families::kClassAndStyle<CommonRecord>, families::kTransform<CommonRecord>,
+    families::kGraphicalEvents<CommonRecord>, families::kDocumentEvents<CommonRecord>,
+    families::kAllPresentation<CommonRecord>);
 
 using Observe = std::function<std::string(const CommonRecord&, const SvgLoadContext&)>;
 
@@ -108,7 +108,8 @@ struct FamilyCase {
 
 std::string ids(const CommonRecord&, const SvgLoadContext& context) {
   std::string joined;
-  for (const SvgIdEntry& entry : context.ids) joined += std::to_string(entry.elementIndex) + ":" + describe(entry.id) + " ";
+  for (const SvgIdEntry& entry : context.ids)
+    joined += std::to_string(entry.elementIndex) + ":" + describe(entry.id) + " ";
   return joined;
 }
 std::string base(const CommonRecord& r, const SvgLoadContext&) { return describe(r.xmlBase); }
@@ -312,14 +313,14 @@ struct ExampleRectRecord {
   ByteString xmlBase;
 };
 
-constexpr auto kExampleRectRules = concatRules(
-    families::kCore<ExampleRectRecord>, families::kConditional<ExampleRectRecord>,
-    families::kExternalResources<ExampleRectRecord>, families::kClassAndStyle<ExampleRectRecord>,
-    families::kTransform<ExampleRectRecord>,
-    std::array{fieldRule<&ExampleRectRecord::x, parseLength>("x"),
-               fieldRule<&ExampleRectRecord::width, parseLength>("width")},
-    families::kGraphicalEvents<ExampleRectRecord>, families::kColour<ExampleRectRecord>,
-    families::kFillStroke<ExampleRectRecord>, families::kGraphics<ExampleRectRecord>);
+constexpr auto kExampleRectRules =
+    concatRules(families::kCore<ExampleRectRecord>, families::kConditional<ExampleRectRecord>,
+                families::kExternalResources<ExampleRectRecord>, families::kClassAndStyle<ExampleRectRecord>,
+                families::kTransform<ExampleRectRecord>,
+                std::array{fieldRule<&ExampleRectRecord::x, parseLength>("x"),
+                           fieldRule<&ExampleRectRecord::width, parseLength>("width")},
+                families::kGraphicalEvents<ExampleRectRecord>, families::kColour<ExampleRectRecord>,
+                families::kFillStroke<ExampleRectRecord>, families::kGraphics<ExampleRectRecord>);
 
 TEST(ElementRules, ExampleRectComposesFamiliesAndOwnAttributes) {
   LoadedDocument loaded(
@@ -340,11 +341,8 @@ TEST(ElementRules, ExampleRectComposesFamiliesAndOwnAttributes) {
   EXPECT_EQ(loaded.context.classes.count(), 2);
 
   constexpr std::string_view kFailures[][2] = {
-      {"<rect x='1' x='2'/>", "-774"},
-      {"<rect X='1'/>", "-775"},
-      {"<rect width='1furlong'/>", "-775"},
-      {"<rect font-size='12'/>", "-775"},
-      {"<rect xlink:href='#a'/>", "-775"},
+      {"<rect x='1' x='2'/>", "-774"},    {"<rect X='1'/>", "-775"},           {"<rect width='1furlong'/>", "-775"},
+      {"<rect font-size='12'/>", "-775"}, {"<rect xlink:href='#a'/>", "-775"},
   };
   for (const auto& [xml, code] : kFailures) {
     LoadedDocument failing(xml);

@@ -42,8 +42,8 @@ SvgPresentation richBlock() {
   EXPECT_EQ(initPresentation(block), kOk);
   for (const std::string_view declaration :
        {"fill:url(#g)", "stroke:#abc", "stroke-dasharray:1,2,3", "font-family:Arial", "font:x", "clip-path:url(#c)",
-        "marker:url(#m)", "marker-start:url(#m)", "marker-mid:url(#m)", "marker-end:url(#m)",
-        "color-profile:url(#p)", "stop-color:red"}) {
+        "marker:url(#m)", "marker-start:url(#m)", "marker-mid:url(#m)", "marker-end:url(#m)", "color-profile:url(#p)",
+        "stop-color:red"}) {
     const std::size_t colon = declaration.find(':');
     EXPECT_EQ(applyProperty(declaration.substr(0, colon), declaration.substr(colon + 1), block, kSvgVersion1_1), kOk);
   }
@@ -69,8 +69,7 @@ TEST(AttributesAllocationFailure, PresentationBlockKeepsItsDestination) {
 TEST(AttributesAllocationFailure, TablesKeepTheirEntries) {
   SvgLoadContext context;
   walkAllocationFailures([&] { return registerId(context, "a"); }, [&] { EXPECT_EQ(context.ids.count(), 0); });
-  walkAllocationFailures([&] { return registerClasses(context, "a"); },
-                         [&] { EXPECT_EQ(context.classes.count(), 0); });
+  walkAllocationFailures([&] { return registerClasses(context, "a"); }, [&] { EXPECT_EQ(context.classes.count(), 0); });
   ASSERT_EQ(context.classes.count(), 1);
 }
 
@@ -87,10 +86,9 @@ TEST(AttributesAllocationFailure, StyleStopsAtNoMemory) {
 }
 
 TEST(AttributesAllocationFailure, WholeElement) {
-  constexpr auto kRules = concatRules(
-      families::kCore<CommonRecord>, families::kConditional<CommonRecord>, families::kXlinkWithHref<CommonRecord>,
-      families::kClassAndStyle<CommonRecord>, families::kTransform<CommonRecord>,
-      families::kAllPresentation<CommonRecord>);
+  constexpr auto kRules = concatRules(families::kCore<CommonRecord>, families::kConditional<CommonRecord>,
+                                      families::kXlinkWithHref<CommonRecord>, families::kClassAndStyle<CommonRecord>,
+                                      families::kTransform<CommonRecord>, families::kAllPresentation<CommonRecord>);
   const std::string xml =
       "<!DOCTYPE svg [<!ENTITY s 'stroke:blue;font-family:Times'>]>"
       "<e id='a' xml:base='b)' systemLanguage='en,fr' xlink:href='#h' xlink:title='t' class='c d c'"

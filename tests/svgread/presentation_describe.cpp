@@ -53,8 +53,8 @@ std::string describeChanges(const SvgPresentation& block) {
   SvgPresentation defaults;
   if (initPresentation(defaults) != kOk) return "no memory";
   std::string joined;
-#define SVGFILTER_PRESENTATION_FIELD(type, name, initial)                         \
-  if (describeField(block.name) != describeField(defaults.name)) {                \
+#define SVGFILTER_PRESENTATION_FIELD(type, name, initial)                        \
+  if (describeField(block.name) != describeField(defaults.name)) {               \
     joined = join(joined, std::string(#name) + "=" + describeField(block.name)); \
   }
 #include "svgread/presentation_fields.def"

@@ -20,8 +20,8 @@ using testing::describeChanges;
 using testing::LoadedDocument;
 
 // An element that accepts every presentation attribute and style.
-constexpr auto kPresentationElement = concatRules(families::kClassAndStyle<CommonRecord>,
-                                                  families::kAllPresentation<CommonRecord>);
+constexpr auto kPresentationElement =
+    concatRules(families::kClassAndStyle<CommonRecord>, families::kAllPresentation<CommonRecord>);
 
 TEST(Presentation, DefaultsCarryTheirUnitsAndTheBlackTexts) {
   SvgPresentation block;
@@ -56,12 +56,21 @@ TEST(Presentation, InitReplacesAnEarlierBlock) {
 SvgPresentation richParent() {
   SvgPresentation parent;
   EXPECT_EQ(initPresentation(parent), kOk);
-  constexpr std::string_view kDeclarations[][2] = {
-      {"fill", "url(#g)"},         {"stroke", "#abc"},          {"stroke-dasharray", "1,2,3"},
-      {"font-family", "Arial"},    {"font", "12ptArial"},       {"color-profile", "url(#p)"},
-      {"clip-path", "url(#c)"},    {"marker-end", "url(#m)"},   {"stop-color", "red"},
-      {"display", "none"},         {"font-size", "3em"},        {"baseline-shift", "5."},
-      {"word-spacing", "2px"},     {"top", "1cm"},              {"glyph-orientation-vertical", "1rad"}};
+  constexpr std::string_view kDeclarations[][2] = {{"fill", "url(#g)"},
+                                                   {"stroke", "#abc"},
+                                                   {"stroke-dasharray", "1,2,3"},
+                                                   {"font-family", "Arial"},
+                                                   {"font", "12ptArial"},
+                                                   {"color-profile", "url(#p)"},
+                                                   {"clip-path", "url(#c)"},
+                                                   {"marker-end", "url(#m)"},
+                                                   {"stop-color", "red"},
+                                                   {"display", "none"},
+                                                   {"font-size", "3em"},
+                                                   {"baseline-shift", "5."},
+                                                   {"word-spacing", "2px"},
+                                                   {"top", "1cm"},
+                                                   {"glyph-orientation-vertical", "1rad"}};
   for (const auto& [name, value] : kDeclarations) {
     EXPECT_EQ(applyProperty(name, value, parent, kSvgVersion1_1), kOk) << name;
   }
@@ -119,8 +128,8 @@ struct PropertyCase {
   double version = kSvgVersion1_1;
 };
 
-constexpr PropertyCase both(std::string_view name, std::string_view value, std::int32_t code,
-                            std::string_view changes, double version = kSvgVersion1_1) {
+constexpr PropertyCase both(std::string_view name, std::string_view value, std::int32_t code, std::string_view changes,
+                            double version = kSvgVersion1_1) {
   return {name, value, code, changes, code, changes, version};
 }
 
