@@ -121,7 +121,8 @@ std::int32_t writePolygonObject(SaveContext& context, const AnyObjectRecord& rec
 std::int32_t writeEllipseObject(SaveContext& context, const AnyObjectRecord& record) {
   const vector::EllipseRecord& ellipse = record.ellipse;
   ObjectStyle style;
-  if (const std::int32_t result = style.build(context, ellipse.header, ellipse.pen, &ellipse.brush, FillForm::kFromBrush);
+  if (const std::int32_t result =
+          style.build(context, ellipse.header, ellipse.pen, &ellipse.brush, FillForm::kFromBrush);
       result != kOk) {
     return result;
   }
@@ -133,7 +134,8 @@ std::int32_t writeEllipseObject(SaveContext& context, const AnyObjectRecord& rec
 std::int32_t writeCircleObject(SaveContext& context, const AnyObjectRecord& record) {
   const vector::CircleRecord& circle = record.circle;
   ObjectStyle style;
-  if (const std::int32_t result = style.build(context, circle.header, circle.pen, &circle.brush, FillForm::kFromBrush);
+  if (const std::int32_t result =
+          style.build(context, circle.header, circle.pen, &circle.brush, FillForm::kFromBrush);
       result != kOk) {
     return result;
   }

@@ -120,6 +120,16 @@ TEST_F(FrameTest, ANameWithoutSeparatorLandsInTheCurrentDirectory) {
   EXPECT_TRUE(readFile(directory_ / "bare.svg").starts_with("<?xml"));
 }
 
+// Paths are not cut to a fixed length: a cut path would name another file.
+TEST_F(FrameTest, APathLongerThan264CharactersIsKeptWhole) {
+  const std::filesystem::path folder = directory_ / std::string(120, 'a') / std::string(120, 'b');
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / (std::string(60, 'c') + ".svg");
+  ASSERT_GT(path.u16string().size(), 264u);
+  EXPECT_EQ(saveDocument(handle_, path.u16string().c_str(), 289), kOk);
+  EXPECT_TRUE(readFile(path).ends_with("</svg>\r\n"));
+}
+
 TEST_F(FrameTest, FailuresBeforeTheOutputIsOpenWriteNothing) {
   EXPECT_EQ(save("missing/drawing.svg"), kOpenFailed);
   EXPECT_EQ(saveDocument(handle_, nullptr, 289), kMissing);
