@@ -19,4 +19,7 @@ std::int32_t registerId(SvgLoadContext& context, std::string_view text) noexcept
 // a name not seen before getting a new entry. kOk or kNoMemory.
 std::int32_t registerClasses(SvgLoadContext& context, std::string_view text) noexcept;
 
+// The index of the entry that carries the id (compared byte for byte), or -1.
+std::int32_t findId(const SvgLoadContext& context, std::string_view id) noexcept;
+
 }  // namespace svgfilter::svgread

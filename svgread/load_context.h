@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/win32/byte_string.h"
 #include "platform/win32/grow_array.h"
@@ -72,6 +74,11 @@ struct SvgLoadContext {
   GrowArray<SvgClassEntry> classes{kInitialClasses, kGrowthClasses};
   GrowArray<SvgFontFaceEntry> fontFaces{kInitialFontFaces, kGrowthFontFaces};
   GrowArray<SvgIdEntry> ids{kInitialIds, kGrowthIds};
+  // Indexes into ids and classes by name, so that documents with many ids or
+  // classes are read in linear time. The keys view the entries' own strings,
+  // whose bytes stay in place when the tables grow.
+  std::unordered_map<std::string_view, std::int32_t> idIndex;
+  std::unordered_map<std::string_view, std::int32_t> classIndex;
   // Index of the entry whose children the walk is visiting.
   std::int32_t currentParent = 0;
   // The load's xml:space: 0 default, 1 preserve (index into kXmlSpaceKeywords).

@@ -30,6 +30,21 @@ TEST(IdTable, OneElementPerIdComparedExactly) {
   EXPECT_EQ(context.ids[1].id.view(), "A");
 }
 
+TEST(IdTable, FindsTheElementOfAnIdAfterTheTableMoved) {
+  SvgLoadContext context;
+  // Enough ids for the table to move several times: the index must still
+  // see every one.
+  for (int i = 0; i < 200; ++i) {
+    context.elementCount = i;
+    ASSERT_EQ(registerId(context, "n" + std::to_string(i)), kOk);
+  }
+  EXPECT_EQ(findId(context, "n0"), 0);
+  EXPECT_EQ(findId(context, "n199"), 199);
+  EXPECT_EQ(findId(context, "N1"), -1);
+  EXPECT_EQ(findId(context, ""), -1);
+  EXPECT_EQ(registerId(context, "n150"), kDuplicateId);
+}
+
 TEST(IdTable, GrowsByTwentyAfterTen) {
   SvgLoadContext context;
   for (int i = 0; i < 31; ++i) {
