@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "convert/kept_children.h"
 #include "convert/lengths.h"
 #include "svgread/color_names.h"
 #include "svgread/element_types.h"
@@ -52,15 +53,13 @@ std::int32_t penWidth(double width) {
 std::int32_t usableLinearGradient(const svgread::SvgLoadContext& context, std::string_view id) {
   const std::int32_t index = svgread::findId(context, id);
   if (index < 0 || index >= context.elementCount) return -1;
-  const svgread::SvgElementEntry& gradient = context.elements[index];
-  if (gradient.type != svgread::kLinearGradientElement || gradient.childCount() == 0) return -1;
+  if (context.elements[index].type != svgread::kLinearGradientElement) return -1;
+  const ChildRange stops = keptChildRange(context, index);
   const auto isStop = [&](std::int32_t child) {
-    return child >= 0 && child < context.elementCount && context.elements[child].type == svgread::kStopElement &&
+    return child >= 0 && context.elements[child].type == svgread::kStopElement &&
            context.elements[child].record.presentation() != nullptr;
   };
-  const std::int32_t first = gradient.childIndexes[0];
-  const std::int32_t last = gradient.childIndexes[gradient.childCount() - 1];
-  return isStop(first) && isStop(last) ? index : -1;
+  return isStop(stops.first) && isStop(stops.last) ? index : -1;
 }
 
 // Resolves one paint into `color` (or the gradient fields); returns the
@@ -84,12 +83,11 @@ bool resolvePaint(PaintState& state, const SvgPaint& paint, const svgread::SvgLo
         color = kBlack;
         return none;
       }
-      const svgread::SvgElementEntry& entry = context.elements[gradient];
+      const ChildRange stops = keptChildRange(context, gradient);
       state.gradientActive = 1;
       state.gradientElement = gradient;
-      state.gradientStart = stopColor(state, *context.elements[entry.childIndexes[0]].record.presentation());
-      state.gradientEnd =
-          stopColor(state, *context.elements[entry.childIndexes[entry.childCount() - 1]].record.presentation());
+      state.gradientStart = stopColor(state, *context.elements[stops.first].record.presentation());
+      state.gradientEnd = stopColor(state, *context.elements[stops.last].record.presentation());
       return none;
     }
     default:

@@ -14,6 +14,7 @@
 namespace svgfilter::svgread {
 
 struct SvgPresentation;
+struct SvgTransformList;
 
 class ElementRecord {
  public:
@@ -67,6 +68,12 @@ class ElementRecord {
     return type_ == nullptr ? nullptr : type_->presentation(object_);
   }
 
+  // The record's own transform list (its `transform` member), for records
+  // that have one; it maps the element and everything inside it.
+  const SvgTransformList* transform() const noexcept {
+    return type_ == nullptr ? nullptr : type_->transform(object_);
+  }
+
   bool empty() const noexcept { return object_ == nullptr; }
 
   void reset() noexcept {
@@ -86,6 +93,7 @@ class ElementRecord {
   struct TypeInfo {
     void (*destroy)(void* record) noexcept;
     const SvgPresentation* (*presentation)(const void* record) noexcept;
+    const SvgTransformList* (*transform)(const void* record) noexcept;
   };
 
   template <typename Record>
@@ -94,6 +102,13 @@ class ElementRecord {
       [](const void* record) noexcept -> const SvgPresentation* {
         if constexpr (requires(const Record& r) { r.presentation; }) {
           return &static_cast<const Record*>(record)->presentation;
+        } else {
+          return nullptr;
+        }
+      },
+      [](const void* record) noexcept -> const SvgTransformList* {
+        if constexpr (requires(const Record& r) { r.transform; }) {
+          return &static_cast<const Record*>(record)->transform;
         } else {
           return nullptr;
         }
