@@ -1,5 +1,9 @@
 #include "svgread/element_readers.h"
 
+#include "svgread/flow_elements.h"
+#include "svgread/font_elements.h"
+#include "svgread/text_elements.h"
+
 namespace svgfilter::svgread {
 
 namespace {
@@ -8,6 +12,30 @@ namespace {
 // means the element is skipped.
 constexpr ElementReaderTable kReaders = [] {
   ElementReaderTable readers{};
+  readers[kTextElement] = readText;
+  readers[kTspanElement] = readTspan;
+  readers[kTrefElement] = readTref;
+  readers[kTextPathElement] = readTextPath;
+  readers[kAltGlyphElement] = readAltGlyph;
+  readers[kAltGlyphDefElement] = readAltGlyphDef;
+  readers[kAltGlyphItemElement] = readAltGlyphItem;
+  readers[kGlyphRefElement] = readGlyphRef;
+  readers[kFontElement] = readFont;
+  readers[kGlyphElement] = readGlyph;
+  readers[kMissingGlyphElement] = readMissingGlyph;
+  readers[kHkernElement] = readHkern;
+  readers[kVkernElement] = readVkern;
+  readers[kFontFaceElement] = readFontFace;
+  readers[kFontFaceSrcElement] = readFontFaceSrc;
+  readers[kFontFaceUriElement] = readFontFaceUri;
+  readers[kFontFaceFormatElement] = readFontFaceFormat;
+  readers[kFontFaceNameElement] = readFontFaceName;
+  readers[kDefinitionSrcElement] = readDefinitionSrc;
+  readers[kDivElement] = readDiv;
+  readers[kPElement] = readP;
+  readers[kSpanElement] = readSpan;
+  readers[kRegionElement] = readRegion;
+  readers[kBrElement] = readBr;
   return readers;
 }();
 
