@@ -1,7 +1,10 @@
 #include "svgread/element_readers.h"
 
+#include "svgread/clip_and_marker_elements.h"
 #include "svgread/flow_elements.h"
 #include "svgread/font_elements.h"
+#include "svgread/paint_server_elements.h"
+#include "svgread/style_element.h"
 #include "svgread/text_elements.h"
 
 namespace svgfilter::svgread {
@@ -12,6 +15,15 @@ namespace {
 // means the element is skipped.
 constexpr ElementReaderTable kReaders = [] {
   ElementReaderTable readers{};
+  readers[kStyleElement] = readStyle;
+  readers[kMarkerElement] = readMarker;
+  readers[kColorProfileElement] = readColorProfile;
+  readers[kLinearGradientElement] = readLinearGradient;
+  readers[kRadialGradientElement] = readRadialGradient;
+  readers[kStopElement] = readStop;
+  readers[kPatternElement] = readPattern;
+  readers[kClipPathElement] = readClipPath;
+  readers[kSolidColorElement] = readSolidColor;
   readers[kTextElement] = readText;
   readers[kTspanElement] = readTspan;
   readers[kTrefElement] = readTref;
