@@ -160,6 +160,20 @@ typedef struct SaveRequest {
  * nothing and returns 1. */
 SVGFILTER_EXPORT int32_t SVGFILTER_CALL DllMain(void* instance, uint32_t reason, void* reserved);
 
+/* Identifies the request's open file as SVG, loads it, and fills the
+ * request's FormatInfo; with a LoadState the loaded drawing is kept there as
+ * a PreparedDrawing for fltLoad, until fltFreeData. */
+SVGFILTER_EXPORT int32_t SVGFILTER_CALL fltInfo(InfoRequest* request);
+
+/* Loads the named file: mode 1 into the caller's drawing, mode 0 for
+ * rendering (into a drawing of the library's own, or the prepared one);
+ * with a bitmap, renders it and hands the rows to the row callback. */
+SVGFILTER_EXPORT int32_t SVGFILTER_CALL fltLoad(LoadRequest* request);
+
+/* With flag 0 releases a prepared drawing (and the drawing, when the library
+ * created it); any other flag does nothing. Always 1. */
+SVGFILTER_EXPORT int32_t SVGFILTER_CALL fltFreeData(PreparedDrawing* prepared, int32_t flag);
+
 /* Writes the request's drawing as an SVG 1.0 document. The mode must be 1
  * (else -9) and the drawing given (else -13); the result is then the
  * writer's. */

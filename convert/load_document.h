@@ -1,0 +1,18 @@
+// The whole load of an SVG document into a drawing: the reading stage into
+// an element table, then the converter, then the teardown of the table.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/vector_kernel/vector_handle.h"
+
+namespace svgfilter::convert {
+
+// Reads the open file from its current position (where "<?xml" begins) and
+// converts it into the drawing, whose mode word is kDrawingCreateMode while
+// the converter runs and is then put back. kOk or the first failure; the
+// drawing may hold a partial conversion. Everything the load built is
+// released before it returns.
+std::int32_t loadDocument(std::int32_t file, vector::VectorHandle& drawing) noexcept;
+
+}  // namespace svgfilter::convert
