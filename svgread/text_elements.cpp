@@ -16,7 +16,7 @@ namespace {
 // dx, dy and rotate before reading: one entry of 0 each.
 template <typename Record>
 std::int32_t setShiftDefaults(Record& record) noexcept {
-  if (setSingleEntry(record.dx, kZeroUserUnits) != kOk || setSingleEntry(record.dy, kZeroUserUnits) != kOk ||
+  if (setSingleEntry(record.dx, kUserUnitsZero) != kOk || setSingleEntry(record.dy, kUserUnitsZero) != kOk ||
       setSingleEntry(record.rotate, 0.0) != kOk) {
     return kNoMemory;
   }

@@ -30,13 +30,14 @@ inline constexpr Keywords<2> kTextPathMethodKeywords = {"align", "stretch"};
 // spacing of textPath; default 0 (auto).
 inline constexpr Keywords<2> kTextPathSpacingKeywords = {"auto", "exact"};
 
-inline constexpr SvgLength kZeroUserUnits{SvgLengthUnit::kUser, 0.0, 0};
+// 0 in user units, the default of the lengths and lists that are not 0 in.
+inline constexpr SvgLength kUserUnitsZero{SvgLengthUnit::kUser, 0.0, 0};
 
 // text.
 struct SvgTextRecord {
   std::int32_t xmlSpace = 0;
-  SvgLength x = kZeroUserUnits;
-  SvgLength y = kZeroUserUnits;
+  SvgLength x = kUserUnitsZero;
+  SvgLength y = kUserUnitsZero;
   SvgLength textLength;
   std::int32_t externalResourcesRequired = 0;
   SvgPositionList dx;  // default: one entry, 0 user units
@@ -132,7 +133,7 @@ struct SvgAltGlyphRecord {
 
 // glyphRef.
 struct SvgGlyphRefRecord {
-  SvgLength dx = kZeroUserUnits;
+  SvgLength dx = kUserUnitsZero;
   SvgLength dy;
   double x = 0.0;
   double y = 0.0;
