@@ -3,7 +3,10 @@
 #include "svgread/clip_and_marker_elements.h"
 #include "svgread/flow_elements.h"
 #include "svgread/font_elements.h"
+#include "svgread/image_element.h"
 #include "svgread/paint_server_elements.h"
+#include "svgread/shape_elements.h"
+#include "svgread/structure_elements.h"
 #include "svgread/style_element.h"
 #include "svgread/text_elements.h"
 
@@ -15,6 +18,22 @@ namespace {
 // means the element is skipped.
 constexpr ElementReaderTable kReaders = [] {
   ElementReaderTable readers{};
+  readers[kSvgElement] = readSvg;
+  readers[kGElement] = readG;
+  readers[kDefsElement] = readDefs;
+  readers[kDescElement] = readDesc;
+  readers[kTitleElement] = readTitle;
+  readers[kSymbolElement] = readSymbol;
+  readers[kUseElement] = readUse;
+  readers[kImageElement] = readImage;
+  readers[kSwitchElement] = readSwitch;
+  readers[kPathElement] = readPath;
+  readers[kRectElement] = readRect;
+  readers[kCircleElement] = readCircle;
+  readers[kEllipseElement] = readEllipse;
+  readers[kLineElement] = readLine;
+  readers[kPolylineElement] = readPolyline;
+  readers[kPolygonElement] = readPolygon;
   readers[kStyleElement] = readStyle;
   readers[kMarkerElement] = readMarker;
   readers[kColorProfileElement] = readColorProfile;
