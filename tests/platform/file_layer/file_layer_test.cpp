@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/file_layer/png_row_writer.h"
 #include "platform/raster_kernel/bitmap.h"
 #include "platform/win32/string16.h"
 #include "svgfilter/result_codes.h"
@@ -111,6 +112,36 @@ TEST(FileLayer, SavesPngFiles) {
   EXPECT_EQ(reloaded.pixel(1, 0), (std::array<int, 3>{0, 255, 0}));
   const std::u16string unwritable = u"/no/such/folder/x.png";
   EXPECT_EQ(savePngFile(unwritable.c_str(), source.record, kFormatPng, 24), kOpenFailed);
+}
+
+TEST(FileLayer, WritesAPngRowByRowTopFirst) {
+  const std::u16string path = win32::utf8ToUtf16((fs::path(SVGFILTER_TEST_OUTPUT) / "rows.png").string());
+  PngRowWriter writer;
+  ASSERT_EQ(writer.open(path.c_str(), 2, 3), kOk);
+  for (std::uint8_t row = 0; row < 3; ++row) {
+    const std::uint8_t pixels[6] = {row, 0, 0, 0, row, 0};
+    ASSERT_EQ(writer.writeRow(pixels), kOk);
+  }
+  EXPECT_EQ(writer.writeRow(std::array<std::uint8_t, 6>{}.data()), kWriteError);  // one row too many
+  ASSERT_EQ(writer.finish(), kOk);
+  OwnedBitmap decoded;
+  ASSERT_EQ(loadImageFile(path.c_str(), decoded.record, sizeof(BitmapRecord), 0), kOk);
+  EXPECT_EQ(decoded.record.height, 3);
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(decoded.pixel(0, y), (std::array<int, 3>{y, 0, 0}));
+    EXPECT_EQ(decoded.pixel(1, y), (std::array<int, 3>{0, y, 0}));
+  }
+}
+
+TEST(FileLayer, APngRowWriterRefusesBadSizesAndPaths) {
+  PngRowWriter noSize;
+  EXPECT_EQ(noSize.open(u"/tmp/never.png", 0, 3), kMissing);
+  PngRowWriter nowhere;
+  EXPECT_EQ(nowhere.open(u"/no/such/folder/x.png", 2, 2), kOpenFailed);
+  PngRowWriter unfinished;
+  const std::u16string path = win32::utf8ToUtf16((fs::path(SVGFILTER_TEST_OUTPUT) / "short.png").string());
+  ASSERT_EQ(unfinished.open(path.c_str(), 1, 2), kOk);
+  EXPECT_EQ(unfinished.finish(), kWriteError);  // rows missing; the destructor still cleans up
 }
 
 TEST(FileLayer, RefusesCorruptAndForeignDataWithoutPixels) {
