@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the tool.
+# Installs what is missing, builds, and renders the example drawing shipped
+# in the repository to out/shapes.png with the svgfilter tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build/release -DSVGFILTER_TESTS=OFF -DSVGFILTER_BENCHMARKS=OFF
-build/release/tools/svgfilter/svgfilter --help
+mkdir -p out
+build/release/tools/svgfilter/svgfilter render examples/shapes.svg -o out/shapes.png
+echo "rendered examples/shapes.svg to out/shapes.png"
