@@ -12,10 +12,10 @@ namespace svgfilter::svgread {
 namespace {
 
 using Div = SvgDivRecord;
-constexpr auto kDivRules = concatRules(
-    families::kCore<Div>, families::kConditional<Div>, families::kClassAndStyle<Div>,
-    std::array{ownKeywordRule<&Div::transformKeyword, kDivTransformKeywords>("transform")},
-    families::kGraphicalEvents<Div>, families::kAllPresentation<Div>);
+constexpr auto kDivRules =
+    concatRules(families::kCore<Div>, families::kConditional<Div>, families::kClassAndStyle<Div>,
+                std::array{ownKeywordRule<&Div::transformKeyword, kDivTransformKeywords>("transform")},
+                families::kGraphicalEvents<Div>, families::kAllPresentation<Div>);
 
 using Flow = SvgFlowRecord;
 constexpr auto kFlowRules =

@@ -12,8 +12,6 @@
 
 namespace svgfilter::svgread {
 
-// Found by readElement next to the record: the default texts, replaced when
-// the attributes are given.
 std::int32_t setDefaults(SvgFontFaceRecord& record) noexcept {
   if (record.panose1.assign(kDefaultPanose1) != kOk || record.unicodeRange.assign(kDefaultUnicodeRange) != kOk) {
     return kNoMemory;
@@ -52,22 +50,23 @@ constexpr auto kFontRules =
                 families::kAllPresentation<Font>);
 
 using Glyph = SvgGlyphRecord;
-constexpr auto kGlyphRules = concatRules(families::kBase<Glyph>, families::kClassAndStyle<Glyph>,
-                                         std::array{
-                                             ownTextRule<&Glyph::unicode>("unicode"),
-                                             ownWordListRule<&Glyph::glyphName>("glyph-name"),
-                                             ownRule<&Glyph::d, parsePathData>("d"),
-                                             ownKeywordRule<&Glyph::orientation, kGlyphOrientationKeywords>("orientation"),
-                                             ownKeywordRule<&Glyph::arabicForm, kArabicFormKeywords>("arabic-form"),
-                                             ownWordListRule<&Glyph::lang>("lang"),
-                                         },
-                                         kGlyphMetricRules<Glyph>, families::kAllPresentation<Glyph>);
+constexpr auto kGlyphRules =
+    concatRules(families::kBase<Glyph>, families::kClassAndStyle<Glyph>,
+                std::array{
+                    ownTextRule<&Glyph::unicode>("unicode"),
+                    ownWordListRule<&Glyph::glyphName>("glyph-name"),
+                    ownRule<&Glyph::d, parsePathData>("d"),
+                    ownKeywordRule<&Glyph::orientation, kGlyphOrientationKeywords>("orientation"),
+                    ownKeywordRule<&Glyph::arabicForm, kArabicFormKeywords>("arabic-form"),
+                    ownWordListRule<&Glyph::lang>("lang"),
+                },
+                kGlyphMetricRules<Glyph>, families::kAllPresentation<Glyph>);
 
 using MissingGlyph = SvgMissingGlyphRecord;
-constexpr auto kMissingGlyphRules = concatRules(families::kBase<MissingGlyph>, families::kClassAndStyle<MissingGlyph>,
-                                                std::array{ownRule<&MissingGlyph::d, parsePathData>("d")},
-                                                kGlyphMetricRules<MissingGlyph>,
-                                                families::kAllPresentation<MissingGlyph>);
+constexpr auto kMissingGlyphRules =
+    concatRules(families::kBase<MissingGlyph>, families::kClassAndStyle<MissingGlyph>,
+                std::array{ownRule<&MissingGlyph::d, parsePathData>("d")}, kGlyphMetricRules<MissingGlyph>,
+                families::kAllPresentation<MissingGlyph>);
 
 using Kern = SvgKernRecord;
 constexpr auto kKernRules = concatRules(families::kBase<Kern>, std::array{
@@ -81,25 +80,25 @@ constexpr auto kKernRules = concatRules(families::kBase<Kern>, std::array{
 // The keywords of font-face read as the presentation properties of the
 // same names read theirs, into the record.
 using FontFace = SvgFontFaceRecord;
-constexpr auto kFontFaceRules = concatRules(
-    families::kBase<FontFace>,
-    std::array{
-        ownTextRule<&FontFace::fontFamily>("font-family"),
-        ownKeywordRule<&FontFace::fontStyle, kFontStyleKeywords>("font-style"),
-        ownKeywordRule<&FontFace::fontVariant, kFontVariantKeywords>("font-variant"),
-        ownKeywordRule<&FontFace::fontWeight, kFontWeightKeywords>("font-weight"),
-        ownKeywordRule<&FontFace::fontStretch, kFontStretchKeywords>("font-stretch"),
-        ownRule<&FontFace::fontSize, parseLength>("font-size"),
-        ownWordListRule<&FontFace::unicodeRange>("unicode-range"),
-        ownWordListRule<&FontFace::panose1>("panose-1"),
-        ownTextRule<&FontFace::widths>("widths"),
-        ownTextRule<&FontFace::bbox>("bbox"),
-    },
-    std::array{
+constexpr auto kFontFaceRules =
+    concatRules(families::kBase<FontFace>,
+                std::array{
+                    ownTextRule<&FontFace::fontFamily>("font-family"),
+                    ownKeywordRule<&FontFace::fontStyle, kFontStyleKeywords>("font-style"),
+                    ownKeywordRule<&FontFace::fontVariant, kFontVariantKeywords>("font-variant"),
+                    ownKeywordRule<&FontFace::fontWeight, kFontWeightKeywords>("font-weight"),
+                    ownKeywordRule<&FontFace::fontStretch, kFontStretchKeywords>("font-stretch"),
+                    ownRule<&FontFace::fontSize, parseLength>("font-size"),
+                    ownWordListRule<&FontFace::unicodeRange>("unicode-range"),
+                    ownWordListRule<&FontFace::panose1>("panose-1"),
+                    ownTextRule<&FontFace::widths>("widths"),
+                    ownTextRule<&FontFace::bbox>("bbox"),
+                },
+                std::array{
 #define SVGFILTER_FONT_FACE_NUMBER(field, name, initial) ownNumberRule<&FontFace::field>(name),
 #include "svgread/font_face_numbers.def"
 #undef SVGFILTER_FONT_FACE_NUMBER
-    });
+                });
 
 constexpr auto kFontFaceSrcRules = families::kBase<SvgXmlBaseRecord>;
 
@@ -107,8 +106,8 @@ using FontFaceUri = SvgFontFaceUriRecord;
 constexpr auto kFontFaceUriRules = concatRules(families::kBase<FontFaceUri>, families::kXlinkWithHref<FontFaceUri>);
 
 using FontFaceFormat = SvgFontFaceFormatRecord;
-constexpr auto kFontFaceFormatRules = concatRules(families::kBase<FontFaceFormat>,
-                                                  std::array{ownTextRule<&FontFaceFormat::string>("string")});
+constexpr auto kFontFaceFormatRules =
+    concatRules(families::kBase<FontFaceFormat>, std::array{ownTextRule<&FontFaceFormat::string>("string")});
 
 using FontFaceName = SvgFontFaceNameRecord;
 constexpr auto kFontFaceNameRules =

@@ -81,8 +81,8 @@ struct SvgFontFaceRecord {
 #include "svgread/font_face_numbers.def"
 #undef SVGFILTER_FONT_FACE_NUMBER
   SvgLength fontSize = kTwelveUserUnits;
-  std::int32_t fontStyle = 0;  // kFontStyleKeywords
-  ByteString fontFamily;       // trimmed
+  std::int32_t fontStyle = 0;    // kFontStyleKeywords
+  ByteString fontFamily;         // trimmed
   std::int32_t fontWeight = 0;   // kFontWeightKeywords
   std::int32_t fontVariant = 0;  // kFontVariantKeywords
   std::int32_t fontStretch = 0;  // kFontStretchKeywords
@@ -95,6 +95,10 @@ struct SvgFontFaceRecord {
 
 inline constexpr std::string_view kDefaultPanose1 = "0 0 0 0 0 0 0 0 0 0";
 inline constexpr std::string_view kDefaultUnicodeRange = "U+0-10FFFF";
+
+// The default texts of font-face, set by its reader before the attributes
+// are read. kOk or kNoMemory.
+std::int32_t setDefaults(SvgFontFaceRecord& record) noexcept;
 
 // font-face-uri and definition-src.
 struct SvgFontFaceUriRecord {

@@ -44,9 +44,8 @@ consteval AttributeRule<Record> ownRule(std::string_view name, NameMatch match =
 // An own keyword attribute.
 template <auto Field, const auto& Table, typename Record = typename detail::MemberOf<decltype(Field)>::Type>
 consteval AttributeRule<Record> ownKeywordRule(std::string_view name, NameMatch match = NameMatch::kExact) {
-  return {.name = name,
-          .match = match,
-          .read = &own_readers::rejectEmpty<Record, &readKeywordField<Record, Field, Table>>};
+  return {
+      .name = name, .match = match, .read = &own_readers::rejectEmpty<Record, &readKeywordField<Record, Field, Table>>};
 }
 
 template <auto Field>

@@ -32,7 +32,6 @@ std::int32_t setPositionDefaults(Record& record) noexcept {
 
 }  // namespace
 
-// Found by readElement next to the records.
 std::int32_t setDefaults(SvgTextRecord& record) noexcept { return setShiftDefaults(record); }
 std::int32_t setDefaults(SvgTspanRecord& record) noexcept { return setPositionDefaults(record); }
 std::int32_t setDefaults(SvgTrefRecord& record) noexcept { return setPositionDefaults(record); }
@@ -74,61 +73,62 @@ constexpr std::array kGlyphNameRules = {
 // enable-background (value not read) and writing-mode that it names on
 // their own.
 using Text = SvgTextRecord;
-constexpr auto kTextRules = concatRules(
-    families::kCore<Text>, families::kConditional<Text>, families::kExternalResources<Text>, families::kClassAndStyle<Text>,
-    families::kTransform<Text>,
-    std::array{
-        ownRule<&Text::x, parseLength>("x"),
-        ownRule<&Text::y, parseLength>("y"),
-        onlyInVersion1_1(ownRule<&Text::dx, parsePositionList>("dx")),
-        onlyInVersion1_1(ownRule<&Text::dy, parsePositionList>("dy")),
-        onlyInVersion1_1(ownRule<&Text::rotate, parseNumberList>("rotate")),
-        ownRule<&Text::textLength, parseLength>("textLength"),
-        ownKeywordRule<&Text::lengthAdjust, kLengthAdjustKeywords>("lengthAdjust", kIgnoringCase),
-    },
-    families::kGraphicalEvents<Text>, families::kAllPresentation<Text>);
+constexpr auto kTextRules =
+    concatRules(families::kCore<Text>, families::kConditional<Text>, families::kExternalResources<Text>,
+                families::kClassAndStyle<Text>, families::kTransform<Text>,
+                std::array{
+                    ownRule<&Text::x, parseLength>("x"),
+                    ownRule<&Text::y, parseLength>("y"),
+                    onlyInVersion1_1(ownRule<&Text::dx, parsePositionList>("dx")),
+                    onlyInVersion1_1(ownRule<&Text::dy, parsePositionList>("dy")),
+                    onlyInVersion1_1(ownRule<&Text::rotate, parseNumberList>("rotate")),
+                    ownRule<&Text::textLength, parseLength>("textLength"),
+                    ownKeywordRule<&Text::lengthAdjust, kLengthAdjustKeywords>("lengthAdjust", kIgnoringCase),
+                },
+                families::kGraphicalEvents<Text>, families::kAllPresentation<Text>);
 
 using Tspan = SvgTspanRecord;
-constexpr auto kTspanRules = concatRules(families::kCore<Tspan>, families::kConditional<Tspan>,
-                                         families::kExternalResources<Tspan>, families::kClassAndStyle<Tspan>,
-                                         kXPassingEmpty<Tspan>, kListRules<Tspan>, kTextLengthRules<Tspan>,
-                                         families::kGraphicalEvents<Tspan>, families::kAllPresentation<Tspan>);
+constexpr auto kTspanRules =
+    concatRules(families::kCore<Tspan>, families::kConditional<Tspan>, families::kExternalResources<Tspan>,
+                families::kClassAndStyle<Tspan>, kXPassingEmpty<Tspan>, kListRules<Tspan>, kTextLengthRules<Tspan>,
+                families::kGraphicalEvents<Tspan>, families::kAllPresentation<Tspan>);
 
 using Tref = SvgTrefRecord;
-constexpr auto kTrefRules =
-    concatRules(families::kCore<Tref>, families::kXlinkWithHref<Tref>, families::kConditional<Tref>,
-                families::kExternalResources<Tref>, families::kClassAndStyle<Tref>, kXRejectingEmpty<Tref>, kListRules<Tref>,
-                kTextLengthRules<Tref>, families::kGraphicalEvents<Tref>, families::kAllPresentation<Tref>);
+constexpr auto kTrefRules = concatRules(
+    families::kCore<Tref>, families::kXlinkWithHref<Tref>, families::kConditional<Tref>,
+    families::kExternalResources<Tref>, families::kClassAndStyle<Tref>, kXRejectingEmpty<Tref>, kListRules<Tref>,
+    kTextLengthRules<Tref>, families::kGraphicalEvents<Tref>, families::kAllPresentation<Tref>);
 
 using TextPath = SvgTextPathRecord;
-constexpr auto kTextPathRules = concatRules(
-    families::kCore<TextPath>, families::kXlinkWithHref<TextPath>, families::kConditional<TextPath>, families::kExternalResources<TextPath>,
-    families::kClassAndStyle<TextPath>, std::array{ownRule<&TextPath::startOffset, parseLength>("startOffset")},
-    kTextLengthRules<TextPath>,
-    std::array{
-        ownKeywordRule<&TextPath::method, kTextPathMethodKeywords>("method", kIgnoringCase),
-        ownKeywordRule<&TextPath::spacing, kTextPathSpacingKeywords>("spacing", kIgnoringCase),
-    },
-    families::kGraphicalEvents<TextPath>, families::kAllPresentation<TextPath>);
+constexpr auto kTextPathRules =
+    concatRules(families::kCore<TextPath>, families::kXlinkWithHref<TextPath>, families::kConditional<TextPath>,
+                families::kExternalResources<TextPath>, families::kClassAndStyle<TextPath>,
+                std::array{ownRule<&TextPath::startOffset, parseLength>("startOffset")}, kTextLengthRules<TextPath>,
+                std::array{
+                    ownKeywordRule<&TextPath::method, kTextPathMethodKeywords>("method", kIgnoringCase),
+                    ownKeywordRule<&TextPath::spacing, kTextPathSpacingKeywords>("spacing", kIgnoringCase),
+                },
+                families::kGraphicalEvents<TextPath>, families::kAllPresentation<TextPath>);
 
 using AltGlyph = SvgAltGlyphRecord;
 constexpr auto kAltGlyphRules =
-    concatRules(families::kCore<AltGlyph>, families::kXlinkWithHref<AltGlyph>, kGlyphNameRules<AltGlyph>, families::kConditional<AltGlyph>,
-                families::kExternalResources<AltGlyph>, families::kClassAndStyle<AltGlyph>, kXPassingEmpty<AltGlyph>, kListRules<AltGlyph>,
+    concatRules(families::kCore<AltGlyph>, families::kXlinkWithHref<AltGlyph>, kGlyphNameRules<AltGlyph>,
+                families::kConditional<AltGlyph>, families::kExternalResources<AltGlyph>,
+                families::kClassAndStyle<AltGlyph>, kXPassingEmpty<AltGlyph>, kListRules<AltGlyph>,
                 families::kGraphicalEvents<AltGlyph>, families::kAllPresentation<AltGlyph>);
 
 constexpr auto kXmlBaseRules = families::kBase<SvgXmlBaseRecord>;
 
 using GlyphRef = SvgGlyphRefRecord;
-constexpr auto kGlyphRefRules =
-    concatRules(families::kBase<GlyphRef>, families::kXlinkWithHref<GlyphRef>, families::kClassAndStyle<GlyphRef>, kGlyphNameRules<GlyphRef>,
-                std::array{
-                    ownNumberRule<&GlyphRef::x>("x"),
-                    ownNumberRule<&GlyphRef::y>("y"),
-                    ownRule<&GlyphRef::dx, parseLength>("dx"),
-                    ownRule<&GlyphRef::dy, parseLength>("dy"),
-                },
-                families::kFont<GlyphRef>);
+constexpr auto kGlyphRefRules = concatRules(families::kBase<GlyphRef>, families::kXlinkWithHref<GlyphRef>,
+                                            families::kClassAndStyle<GlyphRef>, kGlyphNameRules<GlyphRef>,
+                                            std::array{
+                                                ownNumberRule<&GlyphRef::x>("x"),
+                                                ownNumberRule<&GlyphRef::y>("y"),
+                                                ownRule<&GlyphRef::dx, parseLength>("dx"),
+                                                ownRule<&GlyphRef::dy, parseLength>("dy"),
+                                            },
+                                            families::kFont<GlyphRef>);
 
 }  // namespace
 

@@ -59,10 +59,10 @@ struct SvgTspanRecord {
   std::int32_t externalResourcesRequired = 0;
   SvgLength textLength;
   std::int32_t xmlLang = 0;
-  SvgPositionList x;   // default: one entry, 0 in
-  SvgPositionList y;   // default: one entry, 0 in
-  SvgPositionList dx;  // default: one entry, 0 user units
-  SvgPositionList dy;  // default: one entry, 0 user units
+  SvgPositionList x;     // default: one entry, 0 in
+  SvgPositionList y;     // default: one entry, 0 in
+  SvgPositionList dx;    // default: one entry, 0 user units
+  SvgPositionList dy;    // default: one entry, 0 user units
   SvgNumberList rotate;  // default: one entry, 0
   SvgPresentation presentation;
   std::uint32_t requiredFeatures = 0;
@@ -78,10 +78,10 @@ struct SvgTrefRecord {
   std::int32_t externalResourcesRequired = 0;
   SvgLength textLength;
   std::int32_t xmlLang = 0;
-  SvgPositionList x;   // default: one entry, 0 in
-  SvgPositionList y;   // default: one entry, 0 in
-  SvgPositionList dx;  // default: one entry, 0 user units
-  SvgPositionList dy;  // default: one entry, 0 user units
+  SvgPositionList x;     // default: one entry, 0 in
+  SvgPositionList y;     // default: one entry, 0 in
+  SvgPositionList dx;    // default: one entry, 0 user units
+  SvgPositionList dy;    // default: one entry, 0 user units
   SvgNumberList rotate;  // default: one entry, 0
   std::uint32_t requiredFeatures = 0;
   ByteString systemLanguage;
@@ -116,10 +116,10 @@ struct SvgAltGlyphRecord {
   std::int32_t xmlSpace = 0;
   std::int32_t externalResourcesRequired = 0;
   std::int32_t xmlLang = 0;
-  SvgPositionList x;   // default: one entry, 0 in
-  SvgPositionList y;   // default: one entry, 0 in
-  SvgPositionList dx;  // default: one entry, 0 user units
-  SvgPositionList dy;  // default: one entry, 0 user units
+  SvgPositionList x;     // default: one entry, 0 in
+  SvgPositionList y;     // default: one entry, 0 in
+  SvgPositionList dx;    // default: one entry, 0 user units
+  SvgPositionList dy;    // default: one entry, 0 user units
   SvgNumberList rotate;  // default: one entry, 0
   SvgPresentation presentation;
   std::uint32_t requiredFeatures = 0;
@@ -150,6 +150,13 @@ struct SvgGlyphRefRecord {
 struct SvgXmlBaseRecord {
   ByteString xmlBase;
 };
+
+// The defaults that need memory (the one-entry lists), set by the readers
+// before the attributes are read. kOk or kNoMemory.
+std::int32_t setDefaults(SvgTextRecord& record) noexcept;
+std::int32_t setDefaults(SvgTspanRecord& record) noexcept;
+std::int32_t setDefaults(SvgTrefRecord& record) noexcept;
+std::int32_t setDefaults(SvgAltGlyphRecord& record) noexcept;
 
 // The readers, by the element reader contract.
 std::int32_t readText(SvgLoadContext& context, const XmlReader::Element& element) noexcept;

@@ -33,9 +33,9 @@ std::int32_t readVersion(SvgLoadContext& context, StandInRootRecord&, std::strin
 }
 
 using Root = StandInRootRecord;
-constexpr auto kRootRules = concatRules(families::kRootCore<Root>,
-                                        std::array{AttributeRule<Root>{.name = "version", .read = readVersion}},
-                                        families::kAllPresentation<Root>);
+constexpr auto kRootRules =
+    concatRules(families::kRootCore<Root>, std::array{AttributeRule<Root>{.name = "version", .read = readVersion}},
+                families::kAllPresentation<Root>);
 
 std::int32_t readStandInRoot(SvgLoadContext& context, const XmlReader::Element& element) noexcept {
   std::int32_t result = kOk;
@@ -91,8 +91,7 @@ std::string describeNumber(double value) {
 }
 
 std::string describe(const SvgLength& length) {
-  const std::string_view suffix =
-      length.isPercent != 0 ? "%" : kUnitSuffixes.at(static_cast<std::size_t>(length.unit));
+  const std::string_view suffix = length.isPercent != 0 ? "%" : kUnitSuffixes.at(static_cast<std::size_t>(length.unit));
   return describeNumber(length.value) + std::string(suffix);
 }
 

@@ -2,7 +2,6 @@
 // span, region and br: defaults, own attributes (numbers, word lists,
 // keywords, trimmed texts, path data), the empty-value rule, which elements
 // carry a presentation block, and the version gate of the flow elements.
-#include "svgread/flow_elements.h"
 #include "svgread/font_elements.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +12,25 @@
 #include "describe.h"
 #include "element_reader_support.h"
 #include "svgfilter/result_codes.h"
+#include "svgread/flow_elements.h"
 
 namespace svgfilter::svgread {
 namespace {
 
+using testing::Case;
 using testing::describe;
 using testing::describeNumber;
-using testing::readSvg;
-using testing::Case;
 using testing::first;
+using testing::readSvg;
 using testing::recordAt;
 using testing::runCases;
 
 TEST(FontElements, EveryElementGetsItsTypeAndRecord) {
   SvgLoadContext context;
-  ASSERT_EQ(readSvg(context, "<svg><font><glyph/><missing-glyph/><hkern/><vkern/><font-face><font-face-src>"
-                             "<font-face-uri/><font-face-format/><font-face-name/></font-face-src><definition-src/>"
-                             "</font-face></font></svg>"),
+  ASSERT_EQ(readSvg(context,
+                    "<svg><font><glyph/><missing-glyph/><hkern/><vkern/><font-face><font-face-src>"
+                    "<font-face-uri/><font-face-format/><font-face-name/></font-face-src><definition-src/>"
+                    "</font-face></font></svg>"),
             kOk);
   ASSERT_EQ(context.elementCount, 12);
   for (std::int32_t i = 1; i < 12; ++i) EXPECT_EQ(context.elements[i].type, kFontElement + i - 1) << i;
@@ -133,17 +134,16 @@ TEST(FontElements, KerningAndFontFaceAttributes) {
        kOk,
        [](const SvgLoadContext& c) {
          const auto& r = first<SvgFontFaceRecord>(c);
-         return describe(r.fontFamily) + " " + std::to_string(r.fontStyle) + " " + std::to_string(r.fontWeight) +
-                " " + std::to_string(r.fontVariant) + " " + std::to_string(r.fontStretch) + " " +
-                describe(r.fontSize);
+         return describe(r.fontFamily) + " " + std::to_string(r.fontStyle) + " " + std::to_string(r.fontWeight) + " " +
+                std::to_string(r.fontVariant) + " " + std::to_string(r.fontStretch) + " " + describe(r.fontSize);
        },
        "\"Serif Sans\" 1 12 1 5 10pt"},
       {"<svg><font-face units-per-em='2048' x-height='500' v-mathematical='-1' strikethrough-thickness='.5'/></svg>",
        kOk,
        [](const SvgLoadContext& c) {
          const auto& r = first<SvgFontFaceRecord>(c);
-         return describeNumber(r.unitsPerEm) + " " + describeNumber(r.xHeight) + " " +
-                describeNumber(r.vMathematical) + " " + describeNumber(r.strikethroughThickness);
+         return describeNumber(r.unitsPerEm) + " " + describeNumber(r.xHeight) + " " + describeNumber(r.vMathematical) +
+                " " + describeNumber(r.strikethroughThickness);
        },
        "2048 500 -1 0.5"},
       {"<svg><font-face panose-1='1,2 3' unicode-range='U+20-7F' bbox=' 0 0 1 1 ' widths=' w '/></svg>", kOk,
@@ -223,8 +223,7 @@ TEST(FlowElements, KnownOnlyInVersion1_1) {
                           Version{"<svg version='1.2'>", 2}}) {
     SCOPED_TRACE(v.root);
     SvgLoadContext context;
-    ASSERT_EQ(readSvg(context, std::string(v.root) +
-                                   "<div><p><span/><region/><br/></p><text/></div><text/></svg>"),
+    ASSERT_EQ(readSvg(context, std::string(v.root) + "<div><p><span/><region/><br/></p><text/></div><text/></svg>"),
               kOk);
     EXPECT_EQ(context.elementCount, v.entries);
     EXPECT_EQ(context.elements[context.elementCount - 1].type, kTextElement);
@@ -237,8 +236,9 @@ TEST(FlowElements, KnownOnlyInVersion1_1) {
 
 TEST(FontElements, OnlyTheDrawableFontElementsCarryAPresentationBlock) {
   SvgLoadContext context;
-  ASSERT_EQ(readSvg(context, "<svg fill='red'><font><glyph/><hkern/><font-face><font-face-src/></font-face></font>"
-                             "<div><br/></div></svg>"),
+  ASSERT_EQ(readSvg(context,
+                    "<svg fill='red'><font><glyph/><hkern/><font-face><font-face-src/></font-face></font>"
+                    "<div><br/></div></svg>"),
             kOk);
   ASSERT_EQ(context.elementCount, 8);
   EXPECT_EQ(describe(recordAt<SvgGlyphRecord>(context, 2).presentation.fill.color.text), "\"red\"");

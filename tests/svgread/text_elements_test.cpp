@@ -15,18 +15,19 @@
 namespace svgfilter::svgread {
 namespace {
 
+using testing::Case;
 using testing::describe;
 using testing::describeNumber;
-using testing::readSvg;
-using testing::Case;
 using testing::first;
+using testing::readSvg;
 using testing::recordAt;
 using testing::runCases;
 
 TEST(TextElements, DefaultsOfEveryRecord) {
   SvgLoadContext context;
-  ASSERT_EQ(readSvg(context, "<svg><text/><tspan/><tref/><textPath/><altGlyph/><altGlyphDef/><altGlyphItem/>"
-                             "<glyphRef/></svg>"),
+  ASSERT_EQ(readSvg(context,
+                    "<svg><text/><tspan/><tref/><textPath/><altGlyph/><altGlyphDef/><altGlyphItem/>"
+                    "<glyphRef/></svg>"),
             kOk);
   ASSERT_EQ(context.elementCount, 9);
   const std::int32_t types[] = {kTextElement,     kTspanElement,       kTrefElement,         kTextPathElement,
@@ -110,8 +111,8 @@ TEST(TextElements, TextAttributes) {
       // rotate stops at the first token that is no plain number, keeping those before.
       {"<svg><text rotate='10 a'/></svg>", kBadValue,
        [](const SvgLoadContext& c) { return describe(first<R>(c).rotate); }, "10"},
-      {"<svg><text rotate='-.5,30'/></svg>", kOk,
-       [](const SvgLoadContext& c) { return describe(first<R>(c).rotate); }, "-0.5 30"},
+      {"<svg><text rotate='-.5,30'/></svg>", kOk, [](const SvgLoadContext& c) { return describe(first<R>(c).rotate); },
+       "-0.5 30"},
       {"<svg><text rotate='1e2'/></svg>", kBadValue, nullptr, ""},
       // The common families.
       {"<svg><text transform='translate(1,2)' xml:space='preserve' xml:lang='en-US'/></svg>", kOk,
@@ -229,8 +230,7 @@ TEST(TextElements, ListsGrowByTenAndKeepEveryValue) {
     SvgLoadContext context;
     // dx cannot be empty; x of tspan can.
     const std::string attribute = g.values == 0 ? "x" : "dx";
-    ASSERT_EQ(readSvg(context, "<svg><tspan " + attribute + "='" + list + "' rotate='" + list + " 0'/></svg>"),
-              kOk);
+    ASSERT_EQ(readSvg(context, "<svg><tspan " + attribute + "='" + list + "' rotate='" + list + " 0'/></svg>"), kOk);
     const auto& tspan = first<SvgTspanRecord>(context);
     const SvgPositionList& read = g.values == 0 ? tspan.x : tspan.dx;
     EXPECT_EQ(read.items.count(), g.values);
@@ -266,8 +266,8 @@ TEST(TextElements, GlyphRefAltGlyphDefAndItem) {
       {"<svg><glyphRef x='1.5' y='-2' dx='3' dy='4px' glyphRef=' a ' format='f' xlink:href='#g'/></svg>", kOk,
        [](const SvgLoadContext& c) {
          const R& r = first<R>(c);
-         return describeNumber(r.x) + " " + describeNumber(r.y) + " " + describe(r.dx) + " " + describe(r.dy) +
-                " " + describe(r.glyphRef) + describe(r.format) + describe(r.href);
+         return describeNumber(r.x) + " " + describeNumber(r.y) + " " + describe(r.dx) + " " + describe(r.dy) + " " +
+                describe(r.glyphRef) + describe(r.format) + describe(r.href);
        },
        "1.5 -2 3 4px \"a\"\"f\"\"g\""},
       // x and y are plain numbers.
@@ -297,8 +297,9 @@ TEST(TextElements, GlyphRefAltGlyphDefAndItem) {
 
 TEST(TextElements, TextContentInTheMarkerEncoding) {
   SvgLoadContext context;
-  ASSERT_EQ(readSvg(context, "<svg><text id='t'>A<tspan> B  <tspan>C</tspan></tspan>D<tref xlink:href='#t'/>"
-                             "<textPath>E</textPath><altGlyph>F</altGlyph></text></svg>"),
+  ASSERT_EQ(readSvg(context,
+                    "<svg><text id='t'>A<tspan> B  <tspan>C</tspan></tspan>D<tref xlink:href='#t'/>"
+                    "<textPath>E</textPath><altGlyph>F</altGlyph></text></svg>"),
             kOk);
   ASSERT_EQ(context.elementCount, 7);
   EXPECT_EQ(recordAt<SvgTextRecord>(context, 1).text.view(),
@@ -314,8 +315,8 @@ TEST(TextElements, TextContentInTheMarkerEncoding) {
 
 TEST(TextElements, TextCaptureCases) {
   const Case cases[] = {
-      {"<svg><text></text></svg>", kOk,
-       [](const SvgLoadContext& c) { return describe(first<SvgTextRecord>(c).text); }, "\"<STRING></STRING>\""},
+      {"<svg><text></text></svg>", kOk, [](const SvgLoadContext& c) { return describe(first<SvgTextRecord>(c).text); },
+       "\"<STRING></STRING>\""},
       {"<svg><text>  Hello   World  </text></svg>", kOk,
        [](const SvgLoadContext& c) { return describe(first<SvgTextRecord>(c).text); },
        "\"<STRING> Hello World </STRING>\""},
@@ -340,9 +341,10 @@ TEST(TextElements, TextCaptureCases) {
 
 TEST(TextElements, PresentationIsInheritedThroughTextElementsOnly) {
   SvgLoadContext context;
-  ASSERT_EQ(readSvg(context, "<svg fill='red'><text font-size='20'><tspan><tref/></tspan><textPath/></text>"
-                             "<altGlyphDef><glyphRef/></altGlyphDef><altGlyph stroke='blue'><glyphRef/></altGlyph>"
-                             "</svg>"),
+  ASSERT_EQ(readSvg(context,
+                    "<svg fill='red'><text font-size='20'><tspan><tref/></tspan><textPath/></text>"
+                    "<altGlyphDef><glyphRef/></altGlyphDef><altGlyph stroke='blue'><glyphRef/></altGlyph>"
+                    "</svg>"),
             kOk);
   ASSERT_EQ(context.elementCount, 9);
   const auto& tref = recordAt<SvgTrefRecord>(context, 3);
