@@ -1,6 +1,9 @@
 #include "convert/element_conversions.h"
 
 #include "convert/groups.h"
+#include "convert/path_conversion.h"
+#include "convert/root_conversion.h"
+#include "convert/shape_conversions.h"
 
 namespace svgfilter::convert {
 namespace {
@@ -9,7 +12,15 @@ std::int32_t convertGroup(ConverterState& state, std::int32_t element) noexcept 
 
 constexpr ConversionTable kConversions = [] {
   ConversionTable rules{};
+  rules[svgread::kSvgElement] = {convertSvg, true, false};
   rules[svgread::kGElement] = {convertGroup, false, false};
+  rules[svgread::kPathElement] = {convertPath, true, true};
+  rules[svgread::kRectElement] = {convertRect, true, true};
+  rules[svgread::kCircleElement] = {convertCircle, true, true};
+  rules[svgread::kEllipseElement] = {convertEllipse, true, true};
+  rules[svgread::kLineElement] = {convertLine, true, true};
+  rules[svgread::kPolylineElement] = {convertPolyline, true, true};
+  rules[svgread::kPolygonElement] = {convertPolygon, true, true};
   return rules;
 }();
 
