@@ -33,6 +33,9 @@ namespace svgfilter::svgread {
 // The record being read, with one mark bit per required attribute read.
 template <typename Record>
 struct RequiredReading : Record {
+  RequiredReading() noexcept = default;
+  // Takes the record over without building a default one first.
+  explicit RequiredReading(Record&& record) noexcept : Record(std::move(record)) {}
   std::uint32_t marks = 0;
 };
 
@@ -57,8 +60,7 @@ template <typename Record, std::size_t Count>
 std::int32_t readWithRequired(const XmlReader::Element& element, SvgLoadContext& context, Record& record,
                               const std::array<AttributeRule<RequiredReading<Record>>, Count>& rules,
                               std::uint32_t required) noexcept {
-  RequiredReading<Record> reading;
-  static_cast<Record&>(reading) = std::move(record);
+  RequiredReading<Record> reading(std::move(record));
   const std::int32_t result = readAttributes(element, context, reading, rules);
   record = std::move(static_cast<Record&>(reading));
   if (result == kNoMemory || (reading.marks & required) == required) return result;
