@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -24,8 +25,10 @@ LoadedDrawing::LoadedDrawing(const std::string& svg, std::int64_t failAllocation
   const std::string text = svg.rfind("<?xml", 0) == 0
                                ? svg
                                : "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\">" + svg + "</svg>";
-  const fs::path path =
-      fs::path(SVGFILTER_TEST_OUTPUT) / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".svg");
+  // Named after the running test (parameterised names hold '/').
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '_');
+  const fs::path path = fs::path(SVGFILTER_TEST_OUTPUT) / (name + ".svg");
   std::ofstream(path, std::ios::binary) << text;
   EXPECT_EQ(vector::initDrawing(handle_), kOk);
   const std::u16string wide = win32::utf8ToUtf16(path.string());
