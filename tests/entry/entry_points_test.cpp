@@ -16,6 +16,7 @@
 #include "platform/win32/string16.h"
 #include "svgfilter/filter.h"
 #include "svgfilter/result_codes.h"
+#include "tests/support/reference_image.h"
 
 namespace svgfilter::entry {
 namespace {
@@ -191,6 +192,32 @@ TEST(EntryPoints, RowsCarryFirstAndLastFlagsAndTheHostFields) {
   EXPECT_EQ(single.rows.flags, (std::vector<std::int32_t>{15}));
   EXPECT_EQ(single.bitmap.field72, 2024);
   EXPECT_EQ(single.bitmap.field76, 2028);
+}
+
+TEST(EntryPoints, RendersTheFixtureThroughInfoAndLoad) {
+  Info info(fixture("shapes.svg"));
+  info.request.loadState = &info.state;
+  info.request.sizingMode = 2;  // the natural size
+  ASSERT_EQ(fltInfo(&info.request), kOk);
+  EXPECT_EQ(info.format.width, 200);
+  EXPECT_EQ(info.format.height, 100);
+  Load load(u"/not/read/again.svg", 0, info.format.width, info.format.height);
+  load.request.loadState = &info.state;
+  ASSERT_EQ(fltLoad(&load.request), kOk);
+  ASSERT_EQ(load.rows.bytes.size(), 100u);
+  svgfilter::testing::Image image(200, 100);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const std::uint8_t* pixel = load.rows.bytes[std::size_t(y)].data() + 3 * x;
+      image.at(x, y) = {pixel[2], pixel[1], pixel[0]};
+    }
+  }
+  EXPECT_TRUE(svgfilter::testing::matchesReference(image, SVGFILTER_TEST_DATA, "entry/shapes", SVGFILTER_TEST_OUTPUT));
+  // Properties that do not depend on the reference: red inside the
+  // rectangle, blue inside the circle, white outside both.
+  EXPECT_EQ(image.at(60, 30), (svgfilter::testing::Rgb{255, 0, 0}));
+  EXPECT_EQ(image.at(150, 50), (svgfilter::testing::Rgb{0, 0, 255}));
+  EXPECT_EQ(image.at(5, 95), (svgfilter::testing::Rgb{255, 255, 255}));
 }
 
 TEST(EntryPoints, ACallbackAnsweringZeroStopsTheRows) {
