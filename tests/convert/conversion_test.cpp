@@ -157,8 +157,28 @@ TEST(Conversion, GradientAndHatchFillsOfPaths) {
   EXPECT_EQ(gradient.style, vector::kGradientBrush);
   EXPECT_EQ(gradient.colour, 0x0000FFu);
   EXPECT_EQ(static_cast<std::uint32_t>(gradient.hatch), 0xFF0000u);
+  // The default vector runs left to right across the bounding box.
+  EXPECT_EQ(gradient.gradientUnits, vector::kGradientBoundingBox);
+  EXPECT_EQ(gradient.gradientX1, 0);
+  EXPECT_EQ(gradient.gradientX2, 1);
+  EXPECT_EQ(gradient.gradientY2, 0);
   EXPECT_EQ(paths[1].record.polyDraw.brush.style, vector::kHatchedBrush);
   EXPECT_EQ(paths[1].record.polyDraw.brush.hatch, vector::kCrossHatch);
+}
+
+TEST(Conversion, AUserSpaceGradientVectorIsMappedLikeThePath) {
+  LoadedDrawing drawing(
+      "<linearGradient id=\"v\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"10\">"
+      "<stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/></linearGradient>"
+      "<path d=\"M0 0 H10 V10 H0 Z\" fill=\"url(#v)\" transform=\"translate(5 5)\"/>");
+  ASSERT_EQ(drawing.result(), kOk);
+  const auto paths = drawing.objectsOfKind(vector::kPolyDrawKind);
+  ASSERT_EQ(paths.size(), 1u);
+  const vector::BrushRecord& brush = paths[0].record.polyDraw.brush;
+  EXPECT_EQ(brush.gradientUnits, vector::kGradientDrawing);
+  EXPECT_EQ(brush.gradientX1, 5);
+  EXPECT_EQ(brush.gradientY1, -5);
+  EXPECT_EQ(brush.gradientY2, -15);
 }
 
 TEST(Conversion, ShapesInsideDefsAreHiddenAndDisplayNoneToo) {
