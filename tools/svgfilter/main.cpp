@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "tools/svgfilter/convert_command.h"
 #include "tools/svgfilter/dump_command.h"
 #include "tools/svgfilter/info_command.h"
 #include "tools/svgfilter/render_command.h"
@@ -40,6 +41,15 @@ void addRender(CLI::App& app, RenderOptions& options, Command& command) {
   render->callback([&] { command = [&] { return runRenderCommand(options); }; });
 }
 
+void addConvert(CLI::App& app, ConvertOptions& options, Command& command) {
+  CLI::App* convert = app.add_subcommand("convert", "Load SVG files into a drawing and save them with fltSave");
+  convert->add_option("FILE", options.files, "The SVG files")->required();
+  convert->add_option("-o,--output", options.output, "The SVG file, or with several files the folder")->required();
+  convert->add_flag("--image-files", options.imageFiles,
+                    "Write raster images as PNG files into a folder beside the output (default: embedded)");
+  convert->callback([&] { command = [&] { return runConvertCommand(options); }; });
+}
+
 void addFileCommand(CLI::App& app, const char* name, const char* description, std::string& file, Command& command,
                     int (*run)(const std::string&)) {
   CLI::App* sub = app.add_subcommand(name, description);
@@ -57,10 +67,12 @@ int main(int argc, char** argv) {
   Command command;
   InfoOptions info;
   RenderOptions render;
+  ConvertOptions convert;
   std::string dumpFile;
   std::string tableFile;
   addInfo(app, info, command);
   addRender(app, render, command);
+  addConvert(app, convert, command);
   addFileCommand(app, "dump", "Load the file into a drawing and print the drawing as JSON", dumpFile, command,
                  runDumpCommand);
   addFileCommand(app, "table", "Read the document and print its element table as JSON", tableFile, command,
