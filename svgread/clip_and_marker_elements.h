@@ -16,7 +16,8 @@
 namespace svgfilter::svgread {
 
 // clipPath (type 31): the fields of g, then its units. Its outlines are its
-// kept children (forEachKeptChild), never the entries that follow it.
+// kept children (forEachKeptChild of kept_children.h), never simply the
+// entries that follow it.
 struct SvgClipPathRecord {
   std::int32_t xmlSpace = 0;  // kXmlSpaceKeywords
   std::int32_t externalResourcesRequired = 0;

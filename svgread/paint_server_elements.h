@@ -1,8 +1,9 @@
 // The paint servers: linearGradient and radialGradient with their stop
 // children, pattern, and solidColor (version 1.1). They are not drawn where
 // they stand; a paint names one by id ("url(#id)"), and the converter looks
-// the id up, finds a gradient's stops among its kept children and follows
-// xlink:href between gradients or patterns. Lengths stay as written.
+// the id up, finds a gradient's stops among its kept children
+// (forEachKeptChild of kept_children.h) and follows xlink:href between
+// gradients or patterns. Lengths stay as written.
 #pragma once
 
 #include <cstdint>
