@@ -147,7 +147,10 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 std::filesystem::path freshDirectory(std::string_view name) {
-  const std::filesystem::path directory = std::filesystem::path(SVGFILTER_TEST_OUTPUT) / "svgwrite" / name;
+  // CTest runs the cases in parallel: each case gets folders of its own.
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string owner = test == nullptr ? "none" : std::string(test->test_suite_name()) + "." + test->name();
+  const std::filesystem::path directory = std::filesystem::path(SVGFILTER_TEST_OUTPUT) / "svgwrite" / owner / name;
   std::filesystem::remove_all(directory);
   std::filesystem::create_directories(directory);
   return directory;
