@@ -2,7 +2,9 @@
 // `svgfilter convert` writes a file that loads again into the drawing the
 // first load made, as far as an SVG 1.0 file of the writer can hold it. Each
 // difference the saved file explains is named where the comparison allows
-// for it (expectedAfterSave, and the pattern lines of the defs block).
+// for it (expectedAfterSave, and the pattern lines of the defs block). The
+// saved root has no size or view box, so the second drawing's extents are
+// the bounds of its objects; they are not compared.
 // Fixtures whose first load fails (entry/broken.svg is meant to) are
 // skipped, and the skip names them.
 #include <gtest/gtest.h>
