@@ -1,7 +1,9 @@
 // GrowArray<T>: a count, a capacity and a block of movable global memory.
 // The first allocation holds `initialCapacity` elements and each growth adds
 // `step` more (the element table uses 10 then +20, child indexes 5 then +10,
-// ...). Growth keeps the contents and zero-fills the new part; a failed growth
+// ...), or a quarter of the capacity once that is larger, so that a large
+// array is copied a bounded number of times in all instead of once per step.
+// Growth keeps the contents and zero-fills the new part; a failed growth
 // leaves the array exactly as it was and reports kNoMemory (-1).
 //
 // Elements are relocated by their bytes when the block moves (see
@@ -9,6 +11,7 @@
 // for the plain records kept here are all zeros.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,18 +51,17 @@ class GrowArray {
   // one growth step when the array is full. kOk or kNoMemory.
   std::int32_t reserveOne() noexcept {
     if (count_ < capacity_) return kOk;
-    return growBy(capacity_ == 0 ? initialCapacity_ : step_);
+    return growBy(capacity_ == 0 ? initialCapacity_ : nextStep());
   }
 
-  // Grows step by step until at least `wanted` elements fit.
+  // Grows, in one reallocation, to the capacity that growing step by step
+  // would reach first with at least `wanted` elements.
   std::int32_t reserve(std::int32_t wanted) noexcept {
     if (wanted <= capacity_) return kOk;
-    const std::int64_t first = capacity_ == 0 ? initialCapacity_ : 0;
-    const std::int64_t rest = wanted - capacity_ - first;
-    const std::int64_t steps = rest <= 0 ? 0 : (rest + step_ - 1) / step_;
-    const std::int64_t extra = first + steps * step_;
-    if (extra > std::numeric_limits<std::int32_t>::max()) return kNoMemory;
-    return growBy(static_cast<std::int32_t>(extra));
+    std::int64_t capacity = capacity_ == 0 ? initialCapacity_ : capacity_;
+    while (capacity < wanted) capacity += stepAt(capacity);
+    if (capacity > std::numeric_limits<std::int32_t>::max()) return kNoMemory;
+    return growBy(static_cast<std::int32_t>(capacity - capacity_));
   }
 
   // Appends a value-initialised element and returns it, or null when the
@@ -114,6 +116,17 @@ class GrowArray {
   const T* end() const noexcept { return items_ + count_; }
 
  private:
+  // The growth from `capacity`: the step, or a quarter of the capacity when
+  // that is more.
+  std::int64_t stepAt(std::int64_t capacity) const noexcept {
+    return std::max<std::int64_t>(step_, capacity / 4);
+  }
+  std::int32_t nextStep() const noexcept {
+    const std::int64_t step = stepAt(capacity_);
+    return step > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                           : static_cast<std::int32_t>(step);
+  }
+
   std::int32_t growBy(std::int32_t extra) noexcept {
     if (extra <= 0) return kNoMemory;
     const std::int64_t wanted = std::int64_t{capacity_} + extra;
