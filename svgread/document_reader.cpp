@@ -104,6 +104,7 @@ std::int32_t readDocument(SvgLoadContext& context, std::int32_t file, const Elem
   const std::int32_t start = raster::seekFile(file, 0, raster::kSeekCurrent);
   const std::int32_t length = fileLength(file);
   if (start < 0 || length < 0) return kReadError;
+  context.textBudget = SvgLoadContext::kTextBudgetFloor + SvgLoadContext::kTextBudgetPerDocumentByte * length;
   // One zero byte more than the file holds: the reader stops at a NUL, and
   // when a byte-order mark was skipped the bytes behind the text stay zero.
   auto* bytes = static_cast<char*>(raster::allocate(static_cast<std::size_t>(length) + 1));

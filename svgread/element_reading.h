@@ -34,12 +34,16 @@ concept CapturesText = requires(Record& record) {
 
 // Stores the marker encoding of the element's text content (white space
 // kept as written when the load's xml:space is preserve); a content without
-// any text leaves `text` null. kOk or kNoMemory.
-inline std::int32_t captureText(const SvgLoadContext& context, const XmlReader::Element& element,
+// any text leaves `text` null. kOk, or kNoMemory also when the load's text
+// budget is spent.
+inline std::int32_t captureText(SvgLoadContext& context, const XmlReader::Element& element,
                                 ByteString& text) noexcept {
   try {
     const std::string content = element.GetText(context.xmlSpace == 1);
-    return content.empty() ? kOk : text.assign(content);
+    if (content.empty()) return kOk;
+    if (static_cast<std::int64_t>(content.size()) > context.textBudget) return kNoMemory;
+    context.textBudget -= static_cast<std::int64_t>(content.size());
+    return text.assign(content);
   } catch (const std::bad_alloc&) {
     return kNoMemory;
   }

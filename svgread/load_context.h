@@ -50,6 +50,8 @@ struct SvgFontFaceEntry {
 // Counts and capacities live in the growable arrays; the fields keep the
 // documented order otherwise.
 struct SvgLoadContext {
+  static constexpr std::int64_t kTextBudgetFloor = std::int64_t{1} << 20;
+  static constexpr std::int64_t kTextBudgetPerDocumentByte = 16;
   static constexpr std::int32_t kInitialElements = 10;
   static constexpr std::int32_t kGrowthElements = 20;
   static constexpr std::int32_t kInitialIds = 10;
@@ -81,6 +83,12 @@ struct SvgLoadContext {
   std::unordered_map<std::string_view, std::int32_t> classIndex;
   // Index of the entry whose children the walk is visiting.
   std::int32_t currentParent = 0;
+  // Bytes of element text the readers may still store. An element stores
+  // its text together with its descendants' (a text holds its tspans'), so
+  // deeply nested elements could multiply a document's text many times over;
+  // past the budget a load fails with kNoMemory. readDocument sets it from
+  // the document's length.
+  std::int64_t textBudget = kTextBudgetFloor;
   // The load's xml:space: 0 default, 1 preserve (index into kXmlSpaceKeywords).
   std::int32_t xmlSpace = 0;
 

@@ -47,17 +47,22 @@ const ElementReaderTable kStandIns = [] {
   return readers;
 }();
 
-// Writes the document to a file of the test's own and reads it.
-std::int32_t read(SvgLoadContext& context, const std::string& text) {
+// Writes the document to a file of the test's own and reads it with the
+// given readers.
+std::int32_t readDocumentWith(SvgLoadContext& context, const std::string& text, const ElementReaderTable& readers) {
   const fs::path path =
       fs::path(SVGFILTER_TEST_OUTPUT) / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".svg");
   std::ofstream(path, std::ios::binary) << text;
   const std::u16string wide = win32::utf8ToUtf16(path.string());
   const std::int32_t file = raster::openFile(wide.c_str(), raster::FileMode::kReadOnly);
   EXPECT_GE(file, 0);
-  const std::int32_t result = readDocument(context, file, kStandIns);
+  const std::int32_t result = readDocument(context, file, readers);
   raster::closeFile(file);
   return result;
+}
+
+std::int32_t read(SvgLoadContext& context, const std::string& text) {
+  return readDocumentWith(context, text, kStandIns);
 }
 
 std::string document(const std::string& content) { return "<?xml version=\"1.0\"?>" + content; }
@@ -189,6 +194,23 @@ TEST(DocumentReader, EveryAllocationFailureGivesNoMemoryAndLeaksNothing) {
     }
   }
   EXPECT_EQ(result, kOk);
+}
+
+TEST(DocumentReader, NestedTextCannotMultiplyTheDocumentsText) {
+  // Each tspan keeps its own text and its descendants': two hundred levels
+  // of 4 KB would keep about 160 MB for an 800 KB document.
+  const std::string words(4096, 'w');
+  std::string nested;
+  for (int i = 0; i < 200; ++i) nested += "<tspan>" + words;
+  for (int i = 0; i < 200; ++i) nested += "</tspan>";
+  SvgLoadContext context;
+  const std::string text = document("<svg><text>" + nested + "</text></svg>");
+  EXPECT_EQ(readDocumentWith(context, text, elementReaders()), kNoMemory);
+  // A document of ordinary nesting keeps its text.
+  SvgLoadContext shallow;
+  EXPECT_EQ(readDocumentWith(shallow, document("<svg><text>" + words + "<tspan>" + words + "</tspan></text></svg>"),
+                             elementReaders()),
+            kOk);
 }
 
 TEST(DocumentReader, MoreThanAMillionElementsFail) {
