@@ -1,6 +1,6 @@
 #include "convert/clip.h"
 
-#include "convert/kept_children.h"
+#include "svgread/kept_children.h"
 #include "convert/objects.h"
 #include "platform/vector_kernel/drawing.h"
 #include "platform/vector_kernel/outline.h"
@@ -106,7 +106,7 @@ std::int32_t clipObjectFor(const ConverterState& state, const svgread::SvgPresen
   const std::int32_t named = svgread::findId(state.context, block.clipPath.id.view());
   if (named < 0 || named >= state.context.elementCount) return -1;
   std::int32_t object = -1;
-  forEachKeptChild(state.context, named, [&](std::int32_t child) {
+  svgread::forEachKeptChild(state.context, named, [&](std::int32_t child) {
     if (state.context.elements[child].type != svgread::kPathElement) return true;
     object = lookupObject(state, child);
     return false;
@@ -123,7 +123,7 @@ std::int32_t beginClip(ConverterState& state, const svgread::SvgPresentation& bl
   vector::DrawState drawState{};
   std::int32_t result = vector::readState(state.drawing, drawState);
   if (result != kOk) return result;
-  forEachKeptChild(state.context, clipPath, [&](std::int32_t child) { return addChildOutline(state, child, result); });
+  svgread::forEachKeptChild(state.context, clipPath, [&](std::int32_t child) { return addChildOutline(state, child, result); });
   return result;
 }
 

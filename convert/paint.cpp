@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "convert/kept_children.h"
+#include "svgread/kept_children.h"
 #include "convert/lengths.h"
 #include "svgread/color_names.h"
 #include "svgread/element_types.h"
@@ -54,7 +54,7 @@ std::int32_t usableLinearGradient(const svgread::SvgLoadContext& context, std::s
   const std::int32_t index = svgread::findId(context, id);
   if (index < 0 || index >= context.elementCount) return -1;
   if (context.elements[index].type != svgread::kLinearGradientElement) return -1;
-  const ChildRange stops = keptChildRange(context, index);
+  const svgread::ChildRange stops = svgread::keptChildRange(context, index);
   const auto isStop = [&](std::int32_t child) {
     return child >= 0 && context.elements[child].type == svgread::kStopElement &&
            context.elements[child].record.presentation() != nullptr;
@@ -83,7 +83,7 @@ bool resolvePaint(PaintState& state, const SvgPaint& paint, const svgread::SvgLo
         color = kBlack;
         return none;
       }
-      const ChildRange stops = keptChildRange(context, gradient);
+      const svgread::ChildRange stops = svgread::keptChildRange(context, gradient);
       state.gradientActive = 1;
       state.gradientElement = gradient;
       state.gradientStart = stopColor(state, *context.elements[stops.first].record.presentation());
