@@ -1,17 +1,12 @@
 #include "tools/svgfilter/render_command.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-
 #include "platform/file_layer/png_row_writer.h"
 #include "platform/raster_kernel/bitmap.h"
 #include "platform/win32/string16.h"
 #include "svgfilter/result_codes.h"
+#include "tools/svgfilter/file_batch.h"
 #include "tools/svgfilter/host_requests.h"
 #include "tools/svgfilter/info_command.h"
-#include "tools/svgfilter/report.h"
 
 namespace svgfilter::tool {
 namespace {
@@ -62,27 +57,9 @@ std::int32_t renderFile(const std::string& file, const std::string& png, std::in
 }
 
 int runRenderCommand(const RenderOptions& options) {
-  namespace fs = std::filesystem;
-  const bool many = options.files.size() > 1;
-  if (many) {
-    std::error_code ignored;
-    fs::create_directories(options.output, ignored);
-  }
-  const bool progress = many && ::isatty(STDERR_FILENO) != 0;
-  int status = kExitSuccess;
-  for (std::size_t i = 0; i < options.files.size(); ++i) {
-    const std::string& file = options.files[i];
-    const std::string png =
-        many ? (fs::path(options.output) / fs::path(file).stem()).string() + ".png" : options.output;
-    if (progress) std::fprintf(stderr, "\r\033[K[%zu/%zu] %s", i + 1, options.files.size(), file.c_str());
-    const std::int32_t result = renderFile(file, png, options.width, options.height);
-    if (result != kOk) {
-      if (progress) std::fputc('\n', stderr);
-      status = reportFailure(result, file);
-    }
-  }
-  if (progress) std::fputc('\n', stderr);
-  return status;
+  return runOverFiles(options.files, options.output, ".png", [&](const std::string& file, const std::string& png) {
+    return renderFile(file, png, options.width, options.height);
+  });
 }
 
 }  // namespace svgfilter::tool
