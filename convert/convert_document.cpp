@@ -26,26 +26,11 @@ std::int32_t prepareElement(ConverterState& state, std::int32_t element, const C
 }
 
 std::int32_t convertEntry(ConverterState& state, std::int32_t element) {
-  const svgread::SvgElementEntry& entry = state.context.elements[element];
-  state.rendered = entry.rendered;
-  std::int32_t result = closeGroupsOutside(state, element);
+  state.rendered = state.context.elements[element].rendered;
+  const std::int32_t result = closeGroupsOutside(state, element);
   if (result != kOk) return result;
   computeEntryMatrix(state, element);
-  const auto type = static_cast<std::size_t>(entry.type);
-  if (type >= elementConversions().size()) return kOk;
-  const ConversionRule& rule = elementConversions()[type];
-  if (rule.convert == nullptr) return kOk;
-  if (rule.paints) {
-    result = prepareElement(state, element, rule);
-    if (result != kOk) return result;
-  }
-  result = rule.convert(state, element);
-  if (state.clipActive != 0) {
-    state.clipActive = 0;
-    const std::int32_t ended = endClip(state);
-    if (result == kOk) result = ended;
-  }
-  return result;
+  return convertElement(state, element);
 }
 
 // Extents from the objects unless the root set them, then the kernel's two
@@ -60,9 +45,30 @@ std::int32_t finishDrawing(ConverterState& state) {
 
 }  // namespace
 
-std::int32_t convertDocument(vector::VectorHandle& drawing, svgread::SvgLoadContext& context) noexcept {
+std::int32_t convertElement(ConverterState& state, std::int32_t element) noexcept {
+  const auto type = static_cast<std::size_t>(state.context.elements[element].type);
+  if (type >= elementConversions().size()) return kOk;
+  const ConversionRule& rule = elementConversions()[type];
+  if (rule.convert == nullptr) return kOk;
+  std::int32_t result = kOk;
+  if (rule.paints) {
+    result = prepareElement(state, element, rule);
+    if (result != kOk) return result;
+  }
+  result = rule.convert(state, element);
+  if (state.clipActive != 0) {
+    state.clipActive = 0;
+    const std::int32_t ended = endClip(state);
+    if (result == kOk) result = ended;
+  }
+  return result;
+}
+
+std::int32_t convertDocument(vector::VectorHandle& drawing, svgread::SvgLoadContext& context,
+                             std::string_view documentFolder) noexcept {
   try {
     ConverterState state(drawing, context);
+    state.documentFolder = documentFolder;
     std::int32_t result = beginGroups(state);
     if (result == kOk) result = prepareEntryTables(state);
     for (std::int32_t element = 0; result == kOk && element < context.elementCount; ++element) {

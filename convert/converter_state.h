@@ -2,7 +2,9 @@
 // element table into a drawing, passed to every per-element conversion.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "convert/matrix.h"
 #include "convert/paint.h"
@@ -26,6 +28,23 @@ struct ClipCacheEntry {
 // An open g element and the kernel group its objects go into.
 struct OpenGroup {
   std::int32_t element = -1;
+};
+
+// The use elements being expanded, outermost first, and what expansions
+// have spent of the load's budget: every entry they visit and every object
+// they add counts, so that neither a fan-out of objects nor one of elements
+// that draw nothing can grow without bound.
+struct UseExpansions {
+  static constexpr std::int32_t kMaxDepth = 16;
+  static constexpr std::int32_t kMaxObjects = 1'000'000;
+  static constexpr std::int32_t kMaxEntries = 1'000'000;
+
+  std::array<std::int32_t, kMaxDepth> active{};
+  std::int32_t depth = 0;
+  std::int32_t objectsAdded = 0;
+  std::int32_t entriesVisited = 0;
+
+  bool budgetSpent() const noexcept { return objectsAdded >= kMaxObjects || entriesVisited >= kMaxEntries; }
 };
 
 struct ConverterState {
@@ -66,6 +85,11 @@ struct ConverterState {
   std::int32_t viewportHeight = -1;
   std::int32_t viewSet = 0;
   std::int32_t rootX = 0, rootY = 0, rootWidth = 0, rootHeight = 0;
+
+  // The folder external images are resolved against (UTF-8); empty when
+  // it is not known.
+  std::string_view documentFolder;
+  UseExpansions uses;
 
   // The descriptor the kernel gave the last object added.
   vector::ObjectDescriptor lastObject{};

@@ -1,9 +1,11 @@
 #include "convert/element_conversions.h"
 
 #include "convert/groups.h"
+#include "convert/image_conversion.h"
 #include "convert/path_conversion.h"
 #include "convert/root_conversion.h"
 #include "convert/shape_conversions.h"
+#include "convert/use_conversion.h"
 
 namespace svgfilter::convert {
 namespace {
@@ -14,6 +16,10 @@ constexpr ConversionTable kConversions = [] {
   ConversionTable rules{};
   rules[svgread::kSvgElement] = {convertSvg, true, false};
   rules[svgread::kGElement] = {convertGroup, false, false};
+  // The use's own block gives the font size of its lengths and whether it
+  // is displayed; the elements it draws paint with their own.
+  rules[svgread::kUseElement] = {convertUse, true, false};
+  rules[svgread::kImageElement] = {convertImage, true, true};
   rules[svgread::kPathElement] = {convertPath, true, true};
   rules[svgread::kRectElement] = {convertRect, true, true};
   rules[svgread::kCircleElement] = {convertCircle, true, true};

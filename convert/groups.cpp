@@ -31,6 +31,7 @@ std::int32_t closeInnermost(ConverterState& state) {
   instance.group = state.groupId;
   instance.options |= kInstanceOptions;
   state.openGroups.removeLast();
+  if (state.uses.depth > 0) ++state.uses.objectsAdded;
   const std::int32_t placed = vector::addObject(state.drawing, vector::kGroupInstanceKind, &instance, nullptr);
   if (placed != kOk) return placed;
   return newKernelGroup(state);
@@ -49,8 +50,8 @@ std::int32_t openGroup(ConverterState& state, std::int32_t element) noexcept {
   return state.openGroups.append(OpenGroup{element});
 }
 
-std::int32_t closeGroupsOutside(ConverterState& state, std::int32_t element) noexcept {
-  while (!state.openGroups.empty() && !contains(state, state.openGroups.back().element, element)) {
+std::int32_t closeGroupsOutside(ConverterState& state, std::int32_t element, std::int32_t keep) noexcept {
+  while (state.openGroups.count() > keep && !contains(state, state.openGroups.back().element, element)) {
     const std::int32_t result = closeInnermost(state);
     if (result != kOk) return result;
   }

@@ -18,7 +18,9 @@ std::int32_t beginGroups(ConverterState& state) noexcept;
 std::int32_t openGroup(ConverterState& state, std::int32_t element) noexcept;
 
 // Closes, innermost first, every open g that does not contain `element`
-// (every one when `element` is -1). kOk or the kernel's failure.
-std::int32_t closeGroupsOutside(ConverterState& state, std::int32_t element) noexcept;
+// (every one when `element` is -1), leaving the outermost `keep` open (an
+// expansion of use closes only the groups it opened). kOk or the kernel's
+// failure.
+std::int32_t closeGroupsOutside(ConverterState& state, std::int32_t element, std::int32_t keep = 0) noexcept;
 
 }  // namespace svgfilter::convert

@@ -7,6 +7,7 @@ namespace svgfilter::convert {
 
 std::int32_t addPlacedObject(ConverterState& state, std::int32_t kind, const void* record) noexcept {
   state.lastObject = vector::ObjectDescriptor{};
+  if (state.uses.depth > 0) ++state.uses.objectsAdded;
   if (!state.openGroups.empty()) {
     return vector::addObjectToContainer(state.drawing, state.groupId, kind, record, &state.lastObject);
   }

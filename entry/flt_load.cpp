@@ -18,7 +18,7 @@ std::int32_t loadFile(const LoadRequest& request, vector::VectorHandle& drawing)
   const std::int32_t file = raster::openFile(request.fileName, raster::FileMode::kReadOnly);
   if (file < 0) return kOpenFailed;
   std::int32_t result = entry::isSvgFile(file);
-  if (result == kOk) result = convert::loadDocument(file, drawing);
+  if (result == kOk) result = convert::loadDocument(file, drawing, convert::LoadOptions{request.fileName});
   raster::closeFile(file);
   return result;
 }
