@@ -5,6 +5,7 @@
 #include "convert/path_conversion.h"
 #include "convert/root_conversion.h"
 #include "convert/shape_conversions.h"
+#include "convert/text_conversion.h"
 #include "convert/use_conversion.h"
 
 namespace svgfilter::convert {
@@ -27,6 +28,9 @@ constexpr ConversionTable kConversions = [] {
   rules[svgread::kLineElement] = {convertLine, true, true};
   rules[svgread::kPolylineElement] = {convertPolyline, true, true};
   rules[svgread::kPolygonElement] = {convertPolygon, true, true};
+  // Each run of a text paints and clips with its own owner's block; tspan
+  // and tref draw nothing themselves, their runs come through the text.
+  rules[svgread::kTextElement] = {convertText, false, false};
   return rules;
 }();
 
