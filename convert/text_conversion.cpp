@@ -30,6 +30,23 @@ struct RunOwner {
   bool loneSpaceDrawsNothing = true;
 };
 
+// A tspan's or tref's x or y as a list of positions, or null when the
+// attribute was not given: the reader then leaves its one default entry, a
+// cleared length (0 in), and the run continues from the text position as
+// SVG 1.1, 10.5 has it, instead of being drawn at the page's origin. (An
+// explicit "0in" reads the same and continues too.)
+const GrowArray<svgread::SvgLength>* givenPositions(const svgread::SvgPositionList& list) {
+  const bool readerDefault = list.items.count() == 1 && list.items[0].unit == svgread::SvgLengthUnit::kIn &&
+                             list.items[0].value == 0.0 && list.items[0].isPercent == 0;
+  return readerDefault ? nullptr : &list.items;
+}
+
+template <typename Record>
+RunPlacement positionedPlacement(const Record& record) {
+  return {givenPositions(record.x), givenPositions(record.y), &record.dx.items, &record.dy.items,
+          &record.rotate.items, false};
+}
+
 RunOwner ownerOf(const svgread::SvgLoadContext& context, const TextRun& run) {
   const svgread::ElementRecord& record = context.elements[run.owner].record;
   RunOwner owner;
@@ -40,12 +57,11 @@ RunOwner ownerOf(const svgread::SvgLoadContext& context, const TextRun& run) {
     owner.xmlSpace = text->xmlSpace;
   } else if (const auto* tspan = record.get<svgread::SvgTspanRecord>()) {
     owner.block = &tspan->presentation;
-    owner.placement = {&tspan->x.items, &tspan->y.items, &tspan->dx.items, &tspan->dy.items, &tspan->rotate.items,
-                       false};
+    owner.placement = positionedPlacement(*tspan);
     owner.xmlSpace = tspan->xmlSpace;
   } else if (const auto* tref = record.get<svgread::SvgTrefRecord>()) {
     owner.block = &tref->presentation;
-    owner.placement = {&tref->x.items, &tref->y.items, &tref->dx.items, &tref->dy.items, &tref->rotate.items, false};
+    owner.placement = positionedPlacement(*tref);
     owner.xmlSpace = tref->xmlSpace;
     owner.characters = tref->href.isNull() ? std::string_view{} : referencedText(context, tref->href.view());
     owner.loneSpaceDrawsNothing = false;

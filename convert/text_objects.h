@@ -22,8 +22,9 @@ namespace svgfilter::convert {
 
 // The per-character lists of a run's owner.
 struct RunPlacement {
-  // x and y of a tspan or tref: absolute positions. Null for a text, whose
-  // runs start from the text position.
+  // x and y of a tspan or tref: absolute positions. Null for a text, and
+  // for a tspan or tref that gives none: the run starts from the text
+  // position.
   const GrowArray<svgread::SvgLength>* x = nullptr;
   const GrowArray<svgread::SvgLength>* y = nullptr;
   const GrowArray<svgread::SvgLength>* dx = nullptr;
