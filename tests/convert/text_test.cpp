@@ -173,6 +173,17 @@ TEST(Text, DxAndDyShiftTheTextOnce) {
   EXPECT_DOUBLE_EQ(texts[0].position.y, -18);
 }
 
+TEST(Text, EveryRunOfAnOwnerReadsItsListsInPixelsOnce) {
+  // The inner tspan splits the outer one into two runs; each starts at the
+  // outer x, 1in = 96 pixels both times.
+  LoadedDrawing drawing("<text><tspan x=\"1in\" y=\"10\">a<tspan fill=\"red\">b</tspan>c</tspan></text>");
+  const auto texts = load(drawing);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_DOUBLE_EQ(texts[0].position.x, 96);
+  EXPECT_GT(texts[1].position.x, 96);
+  EXPECT_DOUBLE_EQ(texts[2].position.x, 96);
+}
+
 TEST(Text, ARotateListGivesAnObjectPerCharacter) {
   LoadedDrawing drawing("<text x=\"5\" y=\"5\" rotate=\"10 20\">abc</text>");
   const auto texts = load(drawing);
