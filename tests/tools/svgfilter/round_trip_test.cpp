@@ -93,6 +93,7 @@ struct Appearance {
   std::int32_t brushStyle = -1;  // -1: the kind has no brush
   std::uint32_t brushColour = 0;
   std::int32_t hatch = 0;
+  std::u16string text;  // the characters of a text object
 };
 
 void describePen(const PenRecord& pen, Appearance& out) {
@@ -174,9 +175,23 @@ Appearance describe(const AnyObjectRecord& record, const SaveMapping& mapping) {
       describePen(record.polyDraw.pen, out);
       describeBrush(record.polyDraw.brush, out);
       break;
+    case kTextKind: {
+      // Its position and characters; size, font and alignment are written
+      // and read back through their own rules. The writer puts a text's
+      // characters on a line of their own, so the saved content gains line
+      // ends around them, which read back as spaces: the comparison leaves
+      // out spaces at either end.
+      out.points = {mapping.map(record.text.position)};
+      std::u16string_view characters = record.text.text == nullptr ? u"" : record.text.text;
+      while (!characters.empty() && characters.front() == u' ') characters.remove_prefix(1);
+      while (!characters.empty() && characters.back() == u' ') characters.remove_suffix(1);
+      out.text = characters;
+      out.brushStyle = record.text.brush.style;
+      out.brushColour = record.text.brush.colour;
+      break;
+    }
     default:
-      // Text and images are not loaded yet; when they are, they need their
-      // own comparison here.
+      // Images need their own comparison here once a fixture holds one.
       ADD_FAILURE() << "no round-trip comparison for kind " << record.header.kind;
       break;
   }
@@ -255,6 +270,7 @@ void expectSameAppearance(const Appearance& expected, const Appearance& actual) 
   for (std::size_t i = 0; i < expected.lengths.size(); ++i) {
     EXPECT_NEAR(actual.lengths[i], expected.lengths[i], 0.01) << "radius " << i;
   }
+  EXPECT_TRUE(actual.text == expected.text) << "the characters of a text differ";
   EXPECT_EQ(actual.fillMode, expected.fillMode);
   EXPECT_EQ(actual.penStyle, expected.penStyle);
   EXPECT_EQ(actual.penWidth, expected.penWidth);
