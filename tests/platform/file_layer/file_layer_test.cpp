@@ -145,8 +145,10 @@ TEST(FileLayer, APngRowWriterRefusesBadSizesAndPaths) {
 }
 
 TEST(FileLayer, RefusesCorruptAndForeignDataWithoutPixels) {
+  // The 78-byte fixture cut inside its image data.
   std::vector<std::uint8_t> truncated = readBytes(fixture("rgb_3x2.png"));
-  truncated.resize(truncated.size() - 20);
+  ASSERT_EQ(truncated.size(), 78u);
+  truncated.resize(58);
   std::vector<std::uint8_t> badJpeg = readBytes(fixture("orange_16x8.jpg"));
   badJpeg.resize(40);
   std::vector<std::uint8_t> noise(4096);
