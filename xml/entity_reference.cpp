@@ -3,7 +3,7 @@
 namespace XmlReader {
 
 std::unique_ptr<Node> CharReference::Clone(ParentNode* newParent) const {
-  return MakeAttached<CharReference>(newParent, value());
+  return MakeAttached<CharReference>(newParent, value(), codePoint_);
 }
 
 std::unique_ptr<Node> NamedEntityReference::Clone(ParentNode* newParent) const {

@@ -31,9 +31,15 @@ class EntityReference : public Node {
 // &#digits; or &#xhex;: unnamed, the value is the number modulo 256.
 class CharReference final : public EntityReference {
  public:
-  explicit CharReference(std::uint8_t value) : EntityReference(value) {}
+  CharReference(std::uint8_t value, std::uint32_t codePoint) : EntityReference(value), codePoint_(codePoint) {}
   std::string_view GetName() const noexcept override { return {}; }
   std::unique_ptr<Node> Clone(ParentNode* newParent) const override;
+  // The whole number, for element text (0x110000 for any number beyond
+  // the last Unicode scalar value).
+  std::uint32_t codePoint() const noexcept { return codePoint_; }
+
+ private:
+  std::uint32_t codePoint_;
 };
 
 // &name;: named by the entity, value 0; the name is not looked up.

@@ -51,6 +51,13 @@ TEST(Text, APlainTextIsOneObject) {
   EXPECT_EQ(text.font.lfItalic + text.font.lfUnderline + text.font.lfStrikeOut, 0);
 }
 
+TEST(Text, ReferencesAreCharactersOfTheirRun) {
+  LoadedDrawing drawing("<text x=\"10\" y=\"20\">AT&amp;T &#233;t&#xE9; &lt;ok&gt;</text>");
+  const auto texts = load(drawing);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(charactersOf(texts[0]), u"AT&T \u00E9t\u00E9 <ok>");
+}
+
 TEST(Text, TheFontBlockFollowsThePresentation) {
   struct Case {
     const char* attributes;

@@ -37,8 +37,9 @@ TEST(StyleElement, AttributesAndTheStoredSheet) {
        "media=0 space=0 type=0 base=null sheet=\"<STRING> .a { fill: red } </STRING>\""},
       {"<svg xml:space=\"preserve\"><style type=\"text/css\">a  b</style></svg>", kOk,
        "media=0 space=0 type=0 base=null sheet=\"<STRING>a  b</STRING>\""},
+      // A sheet in a CDATA section is kept.
       {"<svg><style type=\"text/css\"><![CDATA[ .a{fill:red} ]]></style></svg>", kOk,
-       "media=0 space=0 type=0 base=null sheet=\"<STRING></STRING><STRING></STRING>\""},
+       "media=0 space=0 type=0 base=null sheet=\"<STRING> .a{fill:red} </STRING>\""},
       // type is required, also when the loop stopped before it.
       {"<svg><style></style></svg>", kMissingAttribute, ""},
       {"<svg><style media=\"screen\"/></svg>", kMissingAttribute, ""},

@@ -327,9 +327,9 @@ TEST(TextElements, TextCaptureCases) {
       // ... and so does the element's own.
       {"<svg><tspan xml:space='preserve'>  a  </tspan></svg>", kOk,
        [](const SvgLoadContext& c) { return describe(first<SvgTspanRecord>(c).text); }, "\"<STRING>  a  </STRING>\""},
+      // References and CDATA sections are characters of the run.
       {"<svg><text>AT&amp;T<![CDATA[x]]></text></svg>", kOk,
-       [](const SvgLoadContext& c) { return describe(first<SvgTextRecord>(c).text); },
-       "\"<STRING>AT</STRING><STRING>T</STRING><STRING></STRING>\""},
+       [](const SvgLoadContext& c) { return describe(first<SvgTextRecord>(c).text); }, "\"<STRING>AT&Tx</STRING>\""},
       // A failed attribute leaves the text uncaptured.
       {"<svg><text x='abc'>Hi</text></svg>", kUnknownAttribute,
        [](const SvgLoadContext& c) { return describe(first<SvgTextRecord>(c).text); }, "null"},

@@ -23,9 +23,15 @@ constexpr TextCase kTextCases[] = {
     {"<text><tref xlink:href=\"#t\"/></text>", false, "<STRING></STRING><TREF></TREF><STRING></STRING>"},
     {"<text/>", false, ""},
     {"<text></text>", false, "<STRING></STRING>"},
-    {"<text>AT&amp;T</text>", false, "<STRING>AT</STRING><STRING>T</STRING>"},
+    // References and CDATA sections are character data of the run they
+    // stand in: a character reference gives its code point in UTF-8, the
+    // predefined entities their character, other entities nothing.
+    {"<text>AT&amp;T &lt;&gt;&quot;&apos;</text>", false, "<STRING>AT&T <>\"'</STRING>"},
+    {"<text>&#233;&#xE9;&#x1F600;&#65;</text>", false, "<STRING>\xC3\xA9\xC3\xA9\xF0\x9F\x98\x80" "A</STRING>"},
+    {"<text>a&#0;&#xD800;&#x110000;&#99999999999;&other;b</text>", false, "<STRING>ab</STRING>"},
+    {"<text>a &amp;   &#32; b</text>", false, "<STRING>a & b</STRING>"},
     {"<text>a<textPath>b</textPath>c</text>", false, "<STRING>a</STRING><STRING>c</STRING>"},
-    {"<text><![CDATA[x]]></text>", false, "<STRING></STRING><STRING></STRING>"},
+    {"<text><![CDATA[x < y]]></text>", false, "<STRING>x < y</STRING>"},
     {"<text>a<!--c-->b<?p q?>c</text>", false, "<STRING>a</STRING><STRING>b</STRING><STRING>c</STRING>"},
     // Names compare exactly; a PI whose target reads tspan is no tspan.
     {"<text><TSPAN>x</TSPAN><?tspan y?></text>", false, "<STRING></STRING><STRING></STRING><STRING></STRING>"},

@@ -28,7 +28,7 @@ TEST(Tree, EachNodeHasItsKindNameAndValue) {
       {std::make_unique<Attribute>("x"), NodeKind::Attribute, "x", ""},
       {std::make_unique<Text>(" t "), NodeKind::Text, "#text", " t "},
       {std::make_unique<CDataSection>("c"), NodeKind::CDataSection, "#cdata-section", "c"},
-      {std::make_unique<CharReference>(0x41), NodeKind::EntityReference, "", "A"},
+      {std::make_unique<CharReference>(0x41, 0x41), NodeKind::EntityReference, "", "A"},
       {std::make_unique<NamedEntityReference>("amp"), NodeKind::EntityReference, "amp", "\0"s},
       {std::make_unique<ProcessingInstruction>("pi", "d"), NodeKind::ProcessingInstruction, "pi", "d"},
       {std::make_unique<Comment>("m"), NodeKind::Comment, "#comment", "m"},

@@ -30,6 +30,9 @@ class Reader {
     bool isCharacter = false;
     std::uint8_t value = 0;
     std::string_view name;
+    // The whole number of a character reference, kept up to one past the
+    // last Unicode scalar value.
+    std::uint32_t codePoint = 0;
   };
   // Which literal may follow PUBLIC's public identifier.
   enum class SystemLiteral { Required, Optional };

@@ -105,7 +105,7 @@ void Reader::ReadEndTag(const Element& element) {
 std::unique_ptr<EntityReference> Reader::ReadContentReference() {
   Reference reference;
   if (const std::optional<ParseError> error = ReadReferenceBody(reference)) Fail(*error);
-  if (reference.isCharacter) return std::make_unique<CharReference>(reference.value);
+  if (reference.isCharacter) return std::make_unique<CharReference>(reference.value, reference.codePoint);
   return std::make_unique<NamedEntityReference>(reference.name);
 }
 

@@ -93,13 +93,17 @@ std::optional<ParseError> Reader::ReadReferenceBody(Reference& reference) {
     if (lexer_.TakeWhile(hexadecimal ? kHexDigit : kDecimalDigit) == 0) {
       return hexadecimal ? ParseError::MissingHexDigits : ParseError::MissingDecimalDigits;
     }
+    constexpr std::uint32_t kBeyondUnicode = 0x110000;
     std::uint32_t number = 0;
+    std::uint32_t codePoint = 0;
     for (const char digit : lexer_.Slice(begin, lexer_.offset())) {
       const auto byte = static_cast<unsigned char>(digit);
       const std::uint32_t digitValue = IsDecimalDigit(byte) ? byte - '0' : (byte | 0x20) - 'a' + 10;
-      number = number * (hexadecimal ? 16u : 10u) + digitValue;
+      const std::uint32_t base = hexadecimal ? 16u : 10u;
+      number = number * base + digitValue;
+      codePoint = codePoint >= kBeyondUnicode ? kBeyondUnicode : std::min(codePoint * base + digitValue, kBeyondUnicode);
     }
-    reference = {true, static_cast<std::uint8_t>(number), {}};
+    reference = {true, static_cast<std::uint8_t>(number), {}, codePoint};
   } else {
     reference.isCharacter = false;
     if (!ReadName(reference.name)) return ParseError::MalformedReference;
