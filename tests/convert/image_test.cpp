@@ -2,7 +2,10 @@
 // document, the external-image policy, placement under matrices, and an
 // allocation-failure sweep over a document with images and uses.
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,24 +151,31 @@ TEST(Images, AnImageInDefsIsHiddenAndAClippedOneIsDrawnUnderItsClip) {
 // a file that is no image.
 class ImageFiles : public ::testing::Test {
  protected:
+  // CTest runs the cases of this suite in parallel processes over the same
+  // folder, so every file is put in place atomically (written under a name
+  // of its own, then renamed), and one that is there already stays.
   static void SetUpTestSuite() {
     const fs::path png = kImages / "rgb_3x2.png";
     fs::create_directories(kDocumentFolder / "images_below");
-    fs::copy_file(png, kDocumentFolder / "images_beside.png", fs::copy_options::overwrite_existing);
-    fs::copy_file(png, kDocumentFolder / "images_below" / "inner.png", fs::copy_options::overwrite_existing);
-    fs::copy_file(png, outside(), fs::copy_options::overwrite_existing);
-    std::ofstream(kDocumentFolder / "images_corrupt.png") << "no image";
-    relink(fs::canonical(outside()), kDocumentFolder / "images_escape.png");
-    relink("images_beside.png", kDocumentFolder / "images_link.png");
-    fs::remove(kDocumentFolder / "images_pipe.png");
-    ASSERT_EQ(::mkfifo((kDocumentFolder / "images_pipe.png").c_str(), 0600), 0);
+    place(kDocumentFolder / "images_beside.png", [&](const fs::path& at) { fs::copy_file(png, at); });
+    place(kDocumentFolder / "images_below" / "inner.png", [&](const fs::path& at) { fs::copy_file(png, at); });
+    place(outside(), [&](const fs::path& at) { fs::copy_file(png, at); });
+    place(kDocumentFolder / "images_corrupt.png", [](const fs::path& at) { std::ofstream(at) << "no image"; });
+    place(kDocumentFolder / "images_escape.png",
+          [](const fs::path& at) { fs::create_symlink(fs::canonical(outside()), at); });
+    place(kDocumentFolder / "images_link.png", [](const fs::path& at) { fs::create_symlink("images_beside.png", at); });
+    const fs::path pipe = kDocumentFolder / "images_pipe.png";
+    ASSERT_TRUE(::mkfifo(pipe.c_str(), 0600) == 0 || errno == EEXIST);
   }
 
   static fs::path outside() { return kDocumentFolder.parent_path() / "images_outside.png"; }
 
-  static void relink(const fs::path& target, const fs::path& link) {
-    fs::remove(link);
-    fs::create_symlink(target, link);
+  template <typename Make>
+  static void place(const fs::path& path, Make make) {
+    const fs::path staged = path.string() + ".staged" + std::to_string(::getpid());
+    fs::remove(staged);
+    make(staged);
+    fs::rename(staged, path);
   }
 
   static std::string inFolder(const char* name) { return fs::canonical(kDocumentFolder).string() + "/" + name; }
